@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+void RegisterOnline(Registry& registry);
+
+}  // namespace engine

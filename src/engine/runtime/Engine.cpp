@@ -1,0 +1,117 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/async/Routines.h"
+#include "engine/async/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/RunState.h"
+#include "engine/content/Library.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+/// Made from the top down and freed from the bottom up.
+struct Engine::Systems {
+    const Library& library;
+    EngineOptions options;
+
+    RunState runState;
+    Content content{library};
+    Random random{options.seed};
+    Time time;
+    Screen screen{options.width, options.height};
+
+    Routines routines;
+    Tweens tweens;
+    Scene scene{library.GetLayers()};
+    Container projectServices{nullptr};
+    std::unique_ptr<Container> sceneServices = std::make_unique<Container>(&projectServices);
+};
+
+Engine::Engine(const Library& library, const EngineOptions& options)
+    : _systems(new Systems{.library = library, .options = options}) {}
+
+Engine::~Engine() {
+    CloseScene();
+    _systems->projectServices.Release();
+    _systems->scene.UnloadKept();
+}
+
+Container& Engine::Services() {
+    return *_systems->sceneServices;
+}
+
+void Engine::InstallProject(const Template& project) {
+    GameObject& root = _systems->scene.Root().Adopt(project.Build());
+    Scene::KeepAcrossLoads(root);
+    _systems->projectServices.Install(root);
+    root.Wake();
+}
+
+void Engine::OpenScene(const std::string& name) {
+    std::unique_ptr<GameObject> root = _systems->library.Get<Template>("scenes/" + name).Build();
+    CloseScene();
+    _systems->scene.Open(name, std::move(root));
+    Services().Install(_systems->scene.Root());
+    _systems->scene.Root().Wake();
+}
+
+void Engine::CloseScene() {
+    Services().Release();
+    _systems->scene.Unload();
+    _systems->sceneServices = std::make_unique<Container>(&_systems->projectServices);
+}
+
+void Engine::Frame(double realDelta) {
+    _systems->time.BeginFrame(realDelta);
+    while (_systems->time.NextStep()) Step();
+    Update();
+    LateUpdate();
+    // drawing
+    EndFrame();
+}
+
+void Engine::Step() {
+    // input events
+
+    _systems->scene.RunStarts();
+    _systems->scene.RunFixedUpdates();
+
+    // puppets, 3D simulation and callbacks
+
+    // 2D simulation and callbacks
+}
+
+void Engine::Update() {
+    // input events while they are set to the frame update
+
+    _systems->scene.RunStarts();
+    _systems->scene.RunUpdates();
+    _systems->routines.ResumeAfterUpdate();
+    _systems->tweens.Update();
+}
+
+void Engine::LateUpdate() {
+    _systems->scene.RunStarts();
+
+    // animation and clip events
+
+    _systems->scene.RunLateUpdates();
+
+    // puppet mapping
+
+    // skeletons, camera rig, particles
+
+    // UI layout
+}
+
+void Engine::EndFrame() {
+    _systems->routines.ResumeAtEndOfFrame();
+    _systems->scene.DestroyDoomed();
+    if (const auto name = _systems->scene.TakeRequest()) Guarded([&] { OpenScene(*name); });
+}
+
+}  // namespace engine

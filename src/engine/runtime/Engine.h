@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Container;
+class Library;
+class Registry;
+class Template;
+
+struct EngineOptions {
+    uint32_t seed = 1;
+    int width = 1280;  // pixels
+    int height = 720;
+    std::filesystem::path dataFolder;
+};
+
+/// One run of the program: owns the systems and drives them through frames.
+class Engine {
+public:
+    /// Makes the engine's own components, assets and media known.
+    static void Register(Registry& registry);
+
+    Engine(const Library& library, const EngineOptions& options);
+    ~Engine();
+
+    /// Builds the objects and services that live for the whole run.
+    void InstallProject(const Template& project);
+
+    /// Replaces the scene at once; only between frames. Game code calls `Scene::Load`.
+    void OpenScene(const std::string& name);
+
+    /// One whole frame, `realDelta` seconds after the one before.
+    void Frame(double realDelta);
+
+    /// The scene's services, and through them the project's.
+    Container& Services();
+
+private:
+    struct Systems;
+
+    void Step();
+    void Update();
+    void LateUpdate();
+    void EndFrame();
+    void CloseScene();
+
+    std::unique_ptr<Systems> _systems;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Hears of every change of a transform's world pose. It must stop observing before it is freed.
+class TransformObserver {
+public:
+    /// `source` is the transform that was written: the observed one or an ancestor. Must not change the scene.
+    virtual void OnTransformChanged(const Transform& source) = 0;
+
+protected:
+    ~TransformObserver() = default;
+};
+
+/// An object's place, turn and size, relative to its parent's. Values that are not finite are refused.
+class Transform final : public Object {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+
+    GameObject& GetGameObject() const { return _owner; }
+    Transform* Parent() const;
+
+    /// Null moves the object to the top level.
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+
+    const Vec3& LocalPosition() const { return _local.position; }
+    const Quat& LocalRotation() const { return _local.rotation; }
+    const Vec3& LocalScale() const { return _local.scale; }
+    Vec3 LocalEulerAngles() const { return ToEuler(_local.rotation); }
+    void SetLocalPosition(const Vec3& position) { SetLocalPose(position, _local.rotation); }
+    void SetLocalRotation(const Quat& rotation) { SetLocalPose(_local.position, rotation); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalPose(const Vec3& position, const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
+
+    Vec3 Position() const { return World().position; }
+    Quat Rotation() const { return World().rotation; }
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    /// The scales of the object and its ancestors, multiplied axis by axis.
+    Vec3 WorldScale() const { return World().scale; }
+    void SetPosition(const Vec3& position);
+    void SetRotation(const Quat& rotation);
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+    void SetPose(const Vec3& position, const Quat& rotation);
+    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    Vec3 Forward() const { return Rotation() * kForward; }
+
+    Vec3 TransformPoint(const Vec3& local) const { return World().Apply(local); }
+    Vec3 InverseTransformPoint(const Vec3& world) const { return World().Undo(world); }
+    Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
+    Vec3 InverseTransformDirection(const Vec3& world) const { return glm::conjugate(Rotation()) * world; }
+
+    void AddObserver(TransformObserver& observer) { _observers.push_back(&observer); }
+    void RemoveObserver(TransformObserver& observer) { std::erase(_observers, &observer); }
+
+private:
+    friend class GameObject;
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1.0f};
+
+        Vec3 Apply(const Vec3& point) const { return position + rotation * (scale * point); }
+        Vec3 Undo(const Vec3& point) const;
+        Quat Mirror(const Quat& turn) const;
+        Quat ToLocal(const Quat& turn) const { return Mirror(glm::conjugate(rotation) * turn); }
+    };
+
+    const Pose& World() const {
+        if (_stale) Refresh();
+        return _world;
+    }
+
+    const Pose& ParentWorld() const;
+    void Refresh() const;
+    void Invalidate(const Transform& source);
+    void RestoreWorld(const Pose& world);
+
+    GameObject& _owner;
+    Pose _local;
+    mutable Pose _world;
+    mutable bool _stale = true;
+    std::vector<TransformObserver*> _observers;
+};
+
+}  // namespace engine
