@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/physics2d/Joint2D.h"
+#include "engine/physics3d/HingeJoint.h"
+
+namespace engine {
+
+/// Lets two bodies turn about the anchor. Angles count anticlockwise from the pose they were connected in.
+class HingeJoint2D final : public Joint2D {
+public:
+    static void Describe(Fields<HingeJoint2D>& fields);
+
+    const JointLimits& Limits() const { return _limits; }
+    bool UsesLimits() const { return _useLimits; }
+    /// Also switches the limits on.
+    void SetLimits(const JointLimits& limits);
+
+private:
+    void Constrain(box2d::Link& link) const override;
+
+    bool _useLimits = false;
+    JointLimits _limits;
+    JointSpring _spring;
+};
+
+}  // namespace engine
