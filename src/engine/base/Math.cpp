@@ -84,4 +84,15 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
     return glm::normalize(Quat(1.0f + cosine, glm::cross(a, b)));
 }
 
+Rect Rect::Around(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Vec2 low = points.front();
+    Vec2 high = low;
+    for (const Vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return FromMinMax(low, high);
+}
+
 }  // namespace engine

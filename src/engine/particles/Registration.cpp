@@ -1,11 +1,12 @@
 #include "engine/particles/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace engine {
 
 void RegisterParticles(Registry& registry) {
-    registry.Components<>();
+    registry.Components<ParticleSystem>();
 }
 
 }  // namespace engine

@@ -2,14 +2,20 @@
 
 #include "engine/async/Routines.h"
 #include "engine/async/Tween.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunState.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/content/Library.h"
 #include "engine/inject/Container.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/WorldPass.h"
+#include "engine/runtime/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 
 namespace engine {
 
@@ -23,6 +29,8 @@ struct Engine::Systems {
     Random random{options.seed};
     Time time;
     Screen screen{options.width, options.height};
+    Display display{library, &Engine::Draw};
+    AudioOutput audio;
 
     Routines routines;
     Tweens tweens;
@@ -42,6 +50,24 @@ Engine::~Engine() {
 
 Container& Engine::Services() {
     return *_systems->sceneServices;
+}
+
+Window& Engine::OpenWindow(const std::string& title) {
+    _systems->display.OpenWindow(title);
+    _systems->audio.Open(_systems->library.All<AudioClip>());
+    return *_systems->display.GetWindow();
+}
+
+Bitmap Engine::Capture() {
+    return _systems->display.Capture();
+}
+
+void Engine::SaveShot(const std::filesystem::path& png) {
+    Capture().SavePng(png);
+}
+
+int Engine::CountDrawCalls() {
+    return _systems->display.CountDrawCalls();
 }
 
 void Engine::InstallProject(const Template& project) {
@@ -66,11 +92,12 @@ void Engine::CloseScene() {
 }
 
 void Engine::Frame(double realDelta) {
+    _systems->display.FollowWindowSize();
     _systems->time.BeginFrame(realDelta);
     while (_systems->time.NextStep()) Step();
     Update();
     LateUpdate();
-    // drawing
+    _systems->display.Present();
     EndFrame();
 }
 
@@ -103,9 +130,17 @@ void Engine::LateUpdate() {
 
     // puppet mapping
 
-    // skeletons, camera rig, particles
+    SkeletonAnimator::UpdateAll();
+    Guarded(VirtualCamera::UpdateRig);
+    ParticleSystem::UpdateAll();
 
     // UI layout
+}
+
+void Engine::Draw(Painter& painter) {
+    DrawWorld(painter);
+
+    // UI
 }
 
 void Engine::EndFrame() {

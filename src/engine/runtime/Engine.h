@@ -7,10 +7,13 @@
 
 namespace engine {
 
+class Bitmap;
 class Container;
 class Library;
 class Registry;
+class Painter;
 class Template;
+class Window;
 
 struct EngineOptions {
     uint32_t seed = 1;
@@ -37,6 +40,17 @@ public:
     /// One whole frame, `realDelta` seconds after the one before.
     void Frame(double realDelta);
 
+    /// Opens the window and the sound device; from then on every frame is drawn, at the window's size.
+    /// Throws when there is no display.
+    Window& OpenWindow(const std::string& title);
+
+    /// Draws the scene as it is now and returns the picture. Needs no window.
+    Bitmap Capture();
+    void SaveShot(const std::filesystem::path& png);
+
+    /// How many draw calls the scene takes as it is now. Needs no graphics driver.
+    int CountDrawCalls();
+
     /// The scene's services, and through them the project's.
     Container& Services();
 
@@ -46,6 +60,7 @@ private:
     void Step();
     void Update();
     void LateUpdate();
+    static void Draw(Painter& painter);
     void EndFrame();
     void CloseScene();
 

@@ -1,11 +1,16 @@
 #include "game/effects/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/effects/ParticleEvents.h"
+#include "game/effects/ParticleHelpers.h"
+#include "game/effects/ProjectParticlesConfiguration.h"
+#include "game/effects/RandomParticleConfiguration.h"
 
 namespace game {
 
 void RegisterEffects(engine::Registry& registry) {
-    registry.Components<>();
+    registry.Components<ParticleEvents, ParticleHelpers>();
+    registry.Assets<ProjectParticlesConfiguration, RandomParticleConfiguration>();
 }
 
 }  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/backend/Cell.h"
+#include "engine/render/backend/PackedCell.h"
+
+namespace engine {
+
+/// Rasterises SVG files on a few threads, which start with the first job.
+class ArtWorkers {
+public:
+    struct Job {
+        std::size_t ticket = 0;  // the caller's name for the job
+        std::filesystem::path file;
+        glm::ivec2 size{0};
+        bool wrap = false;
+        bool pack = false;
+    };
+
+    /// Holds a cell, a packed cell or an error.
+    struct Result {
+        std::size_t ticket = 0;
+        std::optional<Cell> cell;
+        std::optional<PackedCell> packed;
+        std::string error;
+    };
+
+    ~ArtWorkers();
+
+    void Add(Job job);
+    /// Moves a job that has not begun to the head of the queue.
+    void Hurry(std::size_t ticket);
+    /// The jobs finished since the last call; with `wait`, at least one, so one must be outstanding.
+    std::vector<Result> Collect(bool wait);
+
+private:
+    void Work();
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _jobs;
+    std::vector<Result> _results;
+    std::size_t _uncollectedPixels = 0;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace engine

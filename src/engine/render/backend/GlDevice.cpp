@@ -1,0 +1,187 @@
+#include "engine/render/backend/GlDevice.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 multiply;
+layout(location = 3) in vec4 add;
+uniform vec2 pixelSize;
+out vec2 fragmentUv;
+out vec4 fragmentMultiply;
+flat out vec3 fragmentAdd;
+void main() {
+    fragmentUv = uv;
+    fragmentMultiply = multiply;
+    fragmentAdd = add.rgb;
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+})";
+
+// One lookup and no branch, because a software rasteriser pays for every instruction at every pixel. The bias moves
+// to a smaller mip level only when that level hardly needs magnifying.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 fragmentUv;
+in vec4 fragmentMultiply;
+flat in vec3 fragmentAdd;
+out vec4 color;
+void main() {
+    vec4 texel = texture(picture, fragmentUv, -0.35);
+    color = texel * fragmentMultiply + vec4(fragmentAdd * texel.a, 0.0);
+})";
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint BuildProgram() {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("The graphics driver refused the sprite shader: {}", log.data()));
+    }
+    return program;
+}
+
+/// OpenGL takes offsets into buffers as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+}
+
+GLuint CreateDeviceTexture(glm::ivec2 size) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (size.x > limit || size.y > limit) {
+        throw std::runtime_error(
+            fmt::format("The art needs a {}x{} texture, but the graphics driver stops at {}", size.x, size.y, limit));
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, Cell::kLevels, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+template <typename T>
+void FillBuffer(GLenum target, std::span<const T> data) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : _program(BuildProgram()) {
+    glUseProgram(_program);
+    _pixelSizeUniform = glGetUniformLocation(_program, "pixelSize");
+
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlDevice::~GlDevice() {
+    for (const DeviceTexture& texture : _textures) glDeleteTextures(1, &texture.name);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_program);
+}
+
+void GlDevice::Upload(Texture& texture) {
+    Bind(texture);
+    for (const Texture::Upload& upload : texture.TakeUploads()) {
+        for (int level = 0; level < Cell::kLevels; ++level) {
+            const Bitmap& bitmap = upload.cell.levels[level];
+            glTexSubImage2D(GL_TEXTURE_2D, level, upload.corner.x >> level, upload.corner.y >> level, bitmap.Width(),
+                            bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+        }
+    }
+}
+
+void GlDevice::Draw(const DrawList& list) {
+    FreeAbandonedTextures();
+
+    const glm::ivec2 size = list.ScreenSize();
+    const Color clear = list.ClearColor();
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glUniform2f(_pixelSizeUniform, 2.0f / static_cast<float>(size.x), 2.0f / static_cast<float>(size.y));
+    FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Upload(*batch.texture);
+        glScissor(batch.clip.x, batch.clip.y, batch.clip.z - batch.clip.x, batch.clip.w - batch.clip.y);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+Bitmap GlDevice::ReadPixels(glm::ivec2 size) const {
+    Bitmap picture(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    picture.FlipVertically();
+    for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
+    return picture;
+}
+
+void GlDevice::Bind(Texture& texture) {
+    for (const DeviceTexture& known : _textures) {
+        if (known.source.lock().get() != &texture) continue;
+        glBindTexture(GL_TEXTURE_2D, known.name);
+        return;
+    }
+    _textures.push_back({texture.weak_from_this(), CreateDeviceTexture(texture.Size())});
+}
+
+void GlDevice::FreeAbandonedTextures() {
+    std::erase_if(_textures, [](const DeviceTexture& texture) {
+        if (!texture.source.expired()) return false;
+        glDeleteTextures(1, &texture.name);
+        return true;
+    });
+}
+
+}  // namespace engine

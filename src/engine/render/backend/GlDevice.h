@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/backend/Bitmap.h"
+#include "engine/render/backend/DrawList.h"
+#include "engine/render/backend/Texture.h"
+
+namespace engine {
+
+/// Plays draw lists on the current OpenGL ES 3 context, which must outlive it. The only class that calls OpenGL.
+class GlDevice {
+public:
+    /// Throws when the shaders do not build.
+    GlDevice();
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    /// Sends what was written to the texture since the last time, and leaves it bound.
+    void Upload(Texture& texture);
+    void Draw(const DrawList& list);
+    /// What the last `Draw` left in the back buffer.
+    Bitmap ReadPixels(glm::ivec2 size) const;
+
+private:
+    struct DeviceTexture {
+        std::weak_ptr<Texture> source;
+        unsigned name = 0;
+    };
+
+    void Bind(Texture& texture);
+    void FreeAbandonedTextures();
+
+    unsigned _program = 0;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    int _pixelSizeUniform = -1;
+    std::vector<DeviceTexture> _textures;
+};
+
+}  // namespace engine

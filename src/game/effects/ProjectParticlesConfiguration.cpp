@@ -1,0 +1,22 @@
+#include "game/effects/ProjectParticlesConfiguration.h"
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void ParticleData::Describe(Fields<ParticleData>& fields) {
+    fields.Setting("name", &ParticleData::Name);
+    fields.Setting("particle", &ParticleData::Particle);
+}
+
+void ProjectParticlesConfiguration::Describe(Fields<ProjectParticlesConfiguration>& fields) {
+    fields.Setting("particles", &ProjectParticlesConfiguration::_particles);
+}
+
+void ProjectParticlesConfiguration::OnValidate() {
+    for (const auto& [name, particle] : _particles) {
+        if (!_dictionary.emplace(name, particle).second) throw ContentError("two effects have the id \"" + name + "\"");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "game/core/Prelude.h"
+
+namespace game {
+
+/// Effect ids to choose among.
+class RandomParticleConfiguration : public Asset {
+public:
+    static void Describe(Fields<RandomParticleConfiguration>& fields);
+
+    const std::string& GetRandomParticleName() const;
+
+private:
+    void OnValidate() override;
+
+    std::vector<std::string> _particlesNames;
+};
+
+}  // namespace game
