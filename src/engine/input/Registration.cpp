@@ -1,11 +1,13 @@
 #include "engine/input/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "engine/input/PlayerInput.h"
 
 namespace engine {
 
 void RegisterInput(Registry& registry) {
-    registry.Components<>();
+    registry.Components<PlayerInput>();
+    registry.Assets<InputActionAsset>();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Library.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/WorldPass.h"
 #include "engine/runtime/Display.h"
@@ -31,6 +32,7 @@ struct Engine::Systems {
     Screen screen{options.width, options.height};
     Display display{library, &Engine::Draw};
     AudioOutput audio;
+    Input input;
 
     Routines routines;
     Tweens tweens;
@@ -102,7 +104,7 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::Step() {
-    // input events
+    _systems->input.ProcessInStep();
 
     _systems->scene.RunStarts();
     _systems->scene.RunFixedUpdates();
@@ -113,7 +115,7 @@ void Engine::Step() {
 }
 
 void Engine::Update() {
-    // input events while they are set to the frame update
+    _systems->input.ProcessInFrame();
 
     _systems->scene.RunStarts();
     _systems->scene.RunUpdates();
