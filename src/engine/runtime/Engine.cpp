@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/async/Routines.h"
 #include "engine/async/Tween.h"
 #include "engine/audio/AudioOutput.h"
@@ -34,6 +35,7 @@ struct Engine::Systems {
     AudioOutput audio;
     Input input;
 
+    Animation animation;
     Routines routines;
     Tweens tweens;
     Scene scene{library.GetLayers()};
@@ -126,7 +128,7 @@ void Engine::Update() {
 void Engine::LateUpdate() {
     _systems->scene.RunStarts();
 
-    // animation and clip events
+    _systems->animation.Update();
 
     _systems->scene.RunLateUpdates();
 
