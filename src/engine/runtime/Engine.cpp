@@ -12,6 +12,7 @@
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/WorldPass.h"
 #include "engine/runtime/Display.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,8 @@ struct Engine::Systems {
     Input input;
 
     Animation animation;
+    Physics3D physics3D;
+
     Routines routines;
     Tweens tweens;
     Scene scene{library.GetLayers()};
@@ -99,6 +102,7 @@ void Engine::Frame(double realDelta) {
     _systems->display.FollowWindowSize();
     _systems->time.BeginFrame(realDelta);
     while (_systems->time.NextStep()) Step();
+    _systems->physics3D.Interpolate(Time::StepFraction());
     Update();
     LateUpdate();
     _systems->display.Present();
@@ -106,12 +110,14 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::Step() {
+    _systems->physics3D.RestorePoses();
     _systems->input.ProcessInStep();
 
     _systems->scene.RunStarts();
     _systems->scene.RunFixedUpdates();
 
-    // puppets, 3D simulation and callbacks
+    // puppets
+    _systems->physics3D.Step(Time::StepLength());
 
     // 2D simulation and callbacks
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics3d/Collider.h"
+
+namespace engine {
+
+/// A box. Keep it about 1 deep: shapes that sink into each other further than their depth do not come apart.
+class BoxCollider final : public Collider {
+public:
+    static void Describe(Fields<BoxCollider>& fields);
+
+    const Vec3& Size() const { return _size; }
+    void SetSize(const Vec3& size);
+
+private:
+    ColliderShape ShapeAt(const Vec3& scale) const override;
+
+    Vec3 _size{1.0f};
+};
+
+}  // namespace engine

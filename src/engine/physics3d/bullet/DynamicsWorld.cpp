@@ -1,0 +1,90 @@
+#include "engine/physics3d/bullet/DynamicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "engine/physics3d/bullet/Body.h"
+
+namespace engine::bullet {
+namespace {
+
+const Fixture& FixtureOf(const btCollisionShape* shape) {
+    return *static_cast<const Fixture*>(shape->getUserPointer());
+}
+
+bool PiecesCanTouch(const btCollisionShape* a, const btCollisionShape* b) {
+    return FixtureOf(a).CanTouch(FixtureOf(b));
+}
+
+/// Bullet keeps one material for a whole body; this gives a contact its two colliders' own, and notes which they are.
+bool DescribeContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*part*/, int /*index*/,
+                     const btCollisionObjectWrapper* b, int /*part*/, int /*index*/) {
+    const Fixture& first = FixtureOf(a->getCollisionShape());
+    const Fixture& second = FixtureOf(b->getCollisionShape());
+    const PhysicsMaterial& one = first.GetCollider().Material();
+    const PhysicsMaterial& other = second.GetCollider().Material();
+    point.m_combinedFriction = std::sqrt(one.friction * other.friction);
+    point.m_combinedRestitution = std::max(one.bounciness, other.bounciness);
+    point.m_index0 = first.Slot();
+    point.m_index1 = second.Slot();
+    return true;
+}
+
+}  // namespace
+
+DynamicsWorld::DynamicsWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+                             btCollisionConfiguration& configuration)
+    : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    gContactAddedCallback = DescribeContact;
+    gCompoundChildShapePairCallback = PiecesCanTouch;
+    gCompoundCompoundChildShapePairCallback = PiecesCanTouch;
+    gDeactivationTime = 1.0f;
+
+    setGravity({0.0f, -9.81f, 0.0f});
+    setForceUpdateAllAabbs(false);
+    btContactSolverInfo& info = getSolverInfo();
+    info.m_linearSlop = 0.002f;
+    info.m_splitImpulsePenetrationThreshold = -0.02f;  // deeper overlaps come apart without gaining speed
+    info.m_restitutionVelocityThreshold = 1.0f;
+}
+
+void DynamicsWorld::integrateTransforms(btScalar length) {
+    _islandShares.assign(getNumCollisionObjects(), 1.0f);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const auto& body = static_cast<const Body&>(*m_nonStaticRigidBodies[i]);
+        if (!body.isActive() || body.isKinematicObject()) continue;
+        float& share = _islandShares[body.getIslandTag()];
+        for (const Fixture* piece : body.Solids()) share = std::min(share, FreeShare(*piece, length));
+    }
+
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (!body.isActive()) continue;
+        btTransform next;
+        body.predictIntegratedTransform(body.isKinematicObject() ? length : length * _islandShares[body.getIslandTag()],
+                                        next);
+        body.proceedToTransform(next);
+    }
+}
+
+float DynamicsWorld::FreeShare(const Fixture& piece, float length) {
+    const Vec3 extents = piece.Size().Extents();
+    const float safeDepth = std::min(extents.x, extents.y);
+    const btVector3 motion = piece.GetBody()->getLinearVelocity() * length;
+    if (motion.length2() <= safeDepth * safeDepth) return 1.0f;
+
+    float share = 1.0f;
+    const PlacedShape moving = piece.Placed();
+    ForEachFixtureIn(Box::Around(moving).Swept(motion), [&](const Fixture& other, const PlacedShape& obstacle) {
+        if (other.IsTrigger() || !piece.CanTouch(other)) return;
+        const btVector3 relative = other.GetBody() ? motion - other.GetBody()->getLinearVelocity() * length : motion;
+        if (relative.length2() <= safeDepth * safeDepth) return;
+        const std::optional<Impact> impact = Sweep(moving, relative, obstacle);
+        const float approach = impact ? -relative.dot(impact->normal) : 0.0f;
+        if (approach > safeDepth) share = std::min(share, impact->fraction + 0.5f * safeDepth / approach);
+    });
+    return share;
+}
+
+}  // namespace engine::bullet

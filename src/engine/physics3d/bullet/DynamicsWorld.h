@@ -1,0 +1,60 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <vector>
+
+#include "engine/physics3d/bullet/Fixture.h"
+
+namespace engine::bullet {
+
+/// Bullet's world, stepped from outside, in which nothing tunnels.
+///
+/// Bullet's own continuous detection skips compound shapes and stops one limb of a ragdoll while the rest flies on.
+/// Here a body that is about to pass into something moves only until it has just sunk in, and so does its whole
+/// island. No speed is lost, so the next sub-step finds an ordinary contact with its full impulse.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+                  btCollisionConfiguration& configuration);
+
+    void SubStep(float length) { internalSingleStepSimulation(length); }
+
+    /// Calls `visit` for every Bullet object whose box, as the broadphase last saw it, meets `box`.
+    template <class Visit>
+    void ForEachObjectIn(const Box& box, const Visit& visit) {
+        struct Visitor : btBroadphaseAabbCallback {
+            explicit Visitor(const Visit& visit) : visit(visit) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+                return true;
+            }
+            const Visit& visit;
+        } visitor(visit);
+        getBroadphase()->aabbTest(box.min, box.max, visitor);
+    }
+
+    /// Calls `visit(fixture, placed)` for every fixture whose box meets `box`.
+    template <class Visit>
+    void ForEachFixtureIn(const Box& box, const Visit& visit) {
+        // The broadphase has not seen what the solver did to the bodies in the last sub-step.
+        const btVector3 slack(0.5f, 0.5f, 0.5f);
+        ForEachObjectIn({box.min - slack, box.max + slack}, [&](const btCollisionObject& object) {
+            for (const Fixture* fixture : FixturesOf(object)) {
+                const PlacedShape placed = fixture->Placed();
+                if (box.Meets(Box::Around(placed))) visit(*fixture, placed);
+            }
+        });
+    }
+
+private:
+    void createPredictiveContacts(btScalar /*length*/) override {}
+    void integrateTransforms(btScalar length) override;
+
+    /// The share of the sub-step for which this piece of a body may move.
+    float FreeShare(const Fixture& piece, float length);
+
+    std::vector<float> _islandShares;
+};
+
+}  // namespace engine::bullet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Log.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Rigidbody.h"
+
+namespace engine::bullet {
+
+/// Calls `call` for each enabled `Listener` on the object. A listener may add components meanwhile.
+template <class Listener, class Call>
+void Notify(const GameObject& object, const Call& call) {
+    for (size_t i = 0, count = object.Components().size(); i < count; ++i) {
+        Component& component = *object.Components()[i];
+        auto* listener = component.As<Listener>();
+        if (listener != nullptr && component.IsActiveAndEnabled()) Guarded([&] { call(*listener); });
+    }
+}
+
+/// Does so on the collider's object and on its body's.
+template <class Listener, class Call>
+void Notify(const Collider& collider, const Rigidbody* body, const Call& call) {
+    Notify<Listener>(collider.GetGameObject(), call);
+    if (body != nullptr && &body->GetGameObject() != &collider.GetGameObject()) {
+        Notify<Listener>(body->GetGameObject(), call);
+    }
+}
+
+}  // namespace engine::bullet

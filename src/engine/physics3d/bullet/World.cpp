@@ -1,0 +1,159 @@
+#include "engine/physics3d/bullet/World.h"
+
+#include <chrono>
+#include <map>
+
+#include "engine/physics3d/PhysicsListeners.h"
+#include "engine/physics3d/bullet/Body.h"
+#include "engine/physics3d/bullet/Link.h"
+#include "engine/physics3d/bullet/Notify.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::bullet {
+namespace {
+
+constexpr int kSubSteps = 2;
+constexpr float kTornGap = 0.05f;  // the solver closes a narrower gap without a jolt
+
+int DepthOf(const Body* body) {
+    int depth = 0;
+    for (const GameObject* object = &body->Owner().GetGameObject(); object != nullptr; object = object->Parent())
+        ++depth;
+    return depth;
+}
+
+}  // namespace
+
+void World::Add(Body& body) {
+    _bodies.push_back(&body);
+    _bodiesSorted = false;
+    _dynamics.addRigidBody(&body);
+}
+
+void World::Remove(Body& body) {
+    std::erase(_bodies, &body);
+    _dynamics.removeRigidBody(&body);
+}
+
+void World::Add(Link& link) {
+    _links.push_back(&link);
+    RequestSync();
+}
+
+void World::Sync() {
+    if (!_bodiesSorted) SortBodies();
+    if (!_syncWanted) return;
+    for (Fixture* fixture : _fixtures) fixture->Sync();
+    for (Link* link : _links) link->Sync();
+    std::vector<Body*> teleported;
+    for (Body* body : _bodies) {
+        if (!body->Sync() || body->Links().empty()) continue;
+        teleported.insert(body->IsDynamic() ? teleported.end() : teleported.begin(), body);
+    }
+    _syncWanted = false;
+    if (!teleported.empty()) CloseJoints(teleported);
+}
+
+void World::SortBodies() {
+    std::multimap<int, Body*> byDepth;
+    for (Body* body : _bodies) byDepth.emplace(DepthOf(body), body);
+    _bodies.clear();
+    for (const auto& [depth, body] : byDepth) _bodies.push_back(body);
+    _bodiesSorted = true;
+}
+
+// Left to the solver, a joint torn open by a teleport would close with a violent jerk. Instead the dynamic bodies
+// that hang on the first teleported one (a kinematic one if there is any) are put where its joints want them, and so on
+// outward.
+void World::CloseJoints(const std::vector<Body*>& teleported) {
+    std::vector<Body*> settled;
+    const auto isSettled = [&](const Body* body) { return std::ranges::find(settled, body) != settled.end(); };
+    bool shifted = false;
+    for (Body* start : teleported) {
+        if (isSettled(start)) continue;
+        settled.push_back(start);
+        for (size_t i = settled.size() - 1; i < settled.size(); ++i) {
+            for (const Link* link : settled[i]->Links()) {
+                Body* next = link->OtherEnd(*settled[i]);
+                if (next == nullptr || !next->IsDynamic() || isSettled(next)) continue;
+                settled.push_back(next);
+                const btVector3 gap = link->GapFrom(*next);
+                if (gap.length() < kTornGap) continue;
+                next->Shift(gap);
+                shifted = true;
+            }
+        }
+    }
+    if (shifted) WritePoses(1.0f);
+}
+
+void World::ShowPoses(float fraction) {
+    Sync();
+    WritePoses(fraction);
+}
+
+void World::WritePoses(float fraction) {
+    _showingPoses = true;
+    for (Body* body : _bodies) body->Show(fraction);
+    _showingPoses = false;
+}
+
+void World::Step(float length) {
+    Sync();
+    _subStepLength = length / kSubSteps;
+    for (Body* body : _bodies) body->BeginStep(length);
+    _dynamics.applyGravity();
+    for (int i = 0; i < kSubSteps; ++i) SubStep();
+    _dynamics.clearForces();
+    for (Body* body : _bodies) body->EndStep();
+    WritePoses(1.0f);
+
+    Sync();
+    _triggers.Report(_fixtures, _dynamics);
+    _contacts.Report();
+    ReportBrokenJoints();
+}
+
+void World::SubStep() {
+    for (Body* body : _bodies) body->LimitSpeed();
+    const auto start = std::chrono::steady_clock::now();
+    _dynamics.SubStep(_subStepLength);
+    _secondsInBullet += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _contacts.Gather(_dispatcher);
+    BreakOverloadedJoints();
+}
+
+void World::BreakOverloadedJoints() {
+    for (Link* link : _links) {
+        if (link->IsOverloaded()) _broken.push_back({link->Owner(), link->Break()});
+    }
+}
+
+void World::ReportBrokenJoints() {
+    for (const BrokenJoint& broken : std::exchange(_broken, {})) {
+        broken.joint->SetEnabled(false);
+        Destroy(*broken.joint);
+        Notify<IJointBreakListener>(broken.joint->GetGameObject(),
+                                    [&](IJointBreakListener& listener) { listener.OnJointBreak(broken.force); });
+    }
+}
+
+void World::SetGravity(const Vec3& gravity) {
+    if (ToBullet(gravity) == _dynamics.getGravity()) return;
+    _dynamics.setGravity(ToBullet(gravity));
+    for (Body* body : _bodies) body->ApplySettings();
+}
+
+void World::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    _dynamics.ForEachObjectIn({proxy.m_aabbMin, proxy.m_aabbMax},
+                              [](const btCollisionObject& near) { near.activate(); });
+}
+
+void World::NoteMoved(btCollisionObject& object) {
+    WakeAround(object);
+    _dynamics.updateSingleAabb(&object);
+    WakeAround(object);
+}
+
+}  // namespace engine::bullet
