@@ -17,6 +17,7 @@ namespace {
 constexpr Rect kWholePicture{0.0f, 0.0f, 1.0f, 1.0f};
 const std::array<Vec2, 4> kQuadCorners{{{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}};
 constexpr std::size_t kMostPolygonCorners = 16;
+constexpr float kEdgeTolerance = 1e-4f;
 /// Tiles smaller than this on screen would be a blur made of a huge number of quads.
 constexpr float kSmallestTilePixels = 2.0f;
 
@@ -71,7 +72,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Paint& pa
 }
 
 void Painter::DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& part, const Paint& paint) {
-    if (IsVisible(area)) AddQuad(_atlas.Find(sprite), area, part, paint);
+    if (IsVisible(area)) AddSpriteQuad(sprite, _atlas.Find(sprite), area, part, paint);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderScale, const Paint& paint) {
@@ -89,7 +90,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderSca
             const auto slice = [&](const std::array<Vec2, 4>& cuts) {
                 return Rect::FromMinMax(Vec2(cuts[column].x, cuts[row].y), Vec2(cuts[column + 1].x, cuts[row + 1].y));
             };
-            AddQuad(region, slice(places), slice(parts), paint);
+            AddSpriteQuad(sprite, region, slice(places), slice(parts), paint);
         }
     }
 }
@@ -157,6 +158,23 @@ void Painter::AddQuad(const TextureRegion& region, const Rect& area, const Rect&
         corners[i].uv = region.At(part.Min() + part.Size() * kQuadCorners[i]);
     }
     _list.AddPolygon(*region.texture, corners);
+}
+
+/// A slanted quad that ended exactly at the sprite's edge would cut off the soft pixels there and look jagged, so it
+/// reaches a little way into the margin.
+void Painter::AddSpriteQuad(const Sprite& sprite, const TextureRegion& region, Rect area, Rect part,
+                            const Paint& paint) {
+    const bool slanted = std::abs(_toScreen.x.y) > kEdgeTolerance * std::abs(_toScreen.x.x);
+    if (slanted && std::min({area.width, area.height, part.width, part.height}) > 0.0f) {
+        const Vec2 unitsPerPart = area.Size() / part.Size();
+        const Vec2 pixel = 1.0f / (unitsPerPart * Vec2(glm::length(_toScreen.x), glm::length(_toScreen.y)));
+        const Vec2 fringe = glm::min(pixel, Cell::kMargin / 2.0f / Vec2(sprite.RasterSize()));
+        const Vec2 below = fringe * Vec2(glm::lessThan(part.Min(), Vec2(kEdgeTolerance)));
+        const Vec2 above = fringe * Vec2(glm::greaterThan(part.Max(), Vec2(1.0f - kEdgeTolerance)));
+        part = Rect::FromMinMax(part.Min() - below, part.Max() + above);
+        area = Rect::FromMinMax(area.Min() - below * unitsPerPart, area.Max() + above * unitsPerPart);
+    }
+    AddQuad(region, area, part, paint);
 }
 
 void Painter::AddLetters(const TextLayout& text, const Rect& area, Vec2 alignment, float outline, Color color) {

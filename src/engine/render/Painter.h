@@ -76,6 +76,7 @@ public:
 private:
     Paint Effective(const Paint& paint) const;
     void AddQuad(const TextureRegion& region, const Rect& area, const Rect& part, const Paint& paint);
+    void AddSpriteQuad(const Sprite& sprite, const TextureRegion& region, Rect area, Rect part, const Paint& paint);
     void AddLetters(const TextLayout& text, const Rect& area, Vec2 alignment, float outline, Color color);
     /// The current clip in the current coordinates.
     Rect VisibleArea() const;

@@ -13,7 +13,7 @@ namespace engine {
 struct Cell {
     static constexpr int kLevels = 4;
     static constexpr int kAlignment = 1 << (kLevels - 1);  // one texel of the smallest level
-    static constexpr int kMargin = kAlignment / 2;
+    static constexpr int kMargin = kAlignment;
 
     Cell() = default;
     Cell(const Bitmap& picture, bool wrap);
