@@ -1,0 +1,25 @@
+#include "engine/ai/nodes/Conditions.h"
+
+#include "engine/ai/trees/TreeFields.h"
+
+namespace engine {
+
+void CheckBool::Describe(Fields<CheckBool>& fields) {
+    fields.Base<ConditionTask>();
+    fields.Setting("value", &CheckBool::_value);
+}
+
+void CheckDistance::Describe(Fields<CheckDistance>& fields) {
+    fields.Base<ConditionTask>();
+    fields.Setting("from", &CheckDistance::_from);
+    fields.Setting("to", &CheckDistance::_to);
+    fields.Setting("within", &CheckDistance::_within);
+}
+
+bool CheckDistance::Check() {
+    const Ref<Transform> from = _from.Get();
+    const Ref<Transform> to = _to.Get();
+    return from && to && std::abs(to->Position().x - from->Position().x) <= _within.Get();
+}
+
+}  // namespace engine
