@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "game/entities/SpawnableEntity.h"
+#include "game/health/VeskoPlayHealth.h"
+
+namespace game {
+
+/// Plays a scaled effect where a health dies.
+class SpawnParticleOnDeath : public Component {
+public:
+    static void Describe(Fields<SpawnParticleOnDeath>& fields);
+
+private:
+    void OnValidate() override;
+    void Start() override { _health->OnDeathEvent.Add(this, &SpawnParticleOnDeath::Spawn); }
+
+    void Spawn();
+
+    std::string _particleID;
+    Vec2 _particleSize{1.0f};
+    Ref<SpawnableEntity> _entity;
+    Ref<VeskoPlayHealth> _health;
+};
+
+}  // namespace game
