@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics2d/Joint2D.h"
 #include "engine/physics3d/HingeJoint.h"
 
@@ -10,16 +12,13 @@ class HingeJoint2D final : public Joint2D {
 public:
     static void Describe(Fields<HingeJoint2D>& fields);
 
-    const JointLimits& Limits() const { return _limits; }
-    bool UsesLimits() const { return _useLimits; }
-    /// Also switches the limits on.
-    void SetLimits(const JointLimits& limits);
+    const std::optional<JointLimits>& Limits() const { return _limits; }
+    void SetLimits(const std::optional<JointLimits>& limits);
 
 private:
     void Constrain(box2d::Link& link) const override;
 
-    bool _useLimits = false;
-    JointLimits _limits;
+    std::optional<JointLimits> _limits;
     JointSpring _spring;
 };
 
