@@ -97,10 +97,14 @@ void Rigidbody2D::SetAngularVelocity(float velocity) {
 void Rigidbody2D::AddForce(const Vec2& force, ForceMode mode) {
     if (!Accepts(force) || !IsActiveAndEnabled()) return;
     switch (mode) {
-        case ForceMode::Force: return _body->AddForce(force);
-        case ForceMode::Acceleration: return _body->AddForce(force * _mass);
-        case ForceMode::Impulse: return SetVelocity(Velocity() + force / _mass);
-        case ForceMode::VelocityChange: return SetVelocity(Velocity() + force);
+        case ForceMode::Force:
+            return _body->AddForce(force);
+        case ForceMode::Acceleration:
+            return _body->AddForce(force * _mass);
+        case ForceMode::Impulse:
+            return SetVelocity(Velocity() + force / _mass);
+        case ForceMode::VelocityChange:
+            return SetVelocity(Velocity() + force);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/WorldPass.h"
 #include "engine/runtime/Display.h"
@@ -38,6 +39,7 @@ struct Engine::Systems {
 
     Animation animation;
     Physics3D physics3D;
+    Physics2D physics2D;
 
     Routines routines;
     Tweens tweens;
@@ -103,6 +105,7 @@ void Engine::Frame(double realDelta) {
     _systems->time.BeginFrame(realDelta);
     while (_systems->time.NextStep()) Step();
     _systems->physics3D.Interpolate(Time::StepFraction());
+    _systems->physics2D.Interpolate(Time::StepFraction());
     Update();
     LateUpdate();
     _systems->display.Present();
@@ -111,6 +114,7 @@ void Engine::Frame(double realDelta) {
 
 void Engine::Step() {
     _systems->physics3D.RestorePoses();
+    _systems->physics2D.RestorePoses();
     _systems->input.ProcessInStep();
 
     _systems->scene.RunStarts();
@@ -118,8 +122,7 @@ void Engine::Step() {
 
     // puppets
     _systems->physics3D.Step(Time::StepLength());
-
-    // 2D simulation and callbacks
+    _systems->physics2D.Step(Time::StepLength());
 }
 
 void Engine::Update() {

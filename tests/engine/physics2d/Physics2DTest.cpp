@@ -1,10 +1,9 @@
-#include "engine/physics2d/Physics2D.h"
-
 #include <fmt/core.h>
 
 #include <array>
 
 #include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PhysicsListeners2D.h"
 #include "engine/physics2d/SpringJoint2D.h"
 #include "support/EngineTest.h"
@@ -57,8 +56,10 @@ TEST_F(Physics2DTest, FreeFallAndForcesFollowNewton) {
     EXPECT_NEAR(falling.Velocity().y, -kG, 1e-3f);
     EXPECT_NEAR(falling.Position().y, -kG / 2.0f, 0.11f);
 
-    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.05f}, {ForceMode::Acceleration, 0.2f},
-                                      {ForceMode::Impulse, 2.5f}, {ForceMode::VelocityChange, 10.0f}}) {
+    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.05f},
+                                      {ForceMode::Acceleration, 0.2f},
+                                      {ForceMode::Impulse, 2.5f},
+                                      {ForceMode::VelocityChange, 10.0f}}) {
         Rigidbody2D& body = Box({0, 10 + speed * 20}, R"("mass": 4, "gravityScale": 0)");
         body.AddForce({10, 0}, mode);
         Steps(2);
@@ -145,7 +146,8 @@ TEST_F(Physics2DTest, AKinematicMoveCarriesWhatLiesOnIt) {
 }
 
 TEST_F(Physics2DTest, HingeSpringsHoldAnArmLevelAndLimitsStopIt) {
-    const std::string arm = R"({{"components": {{"Rigidbody2D": {{}}, "BoxCollider2D": {{"size": [0.6, 0.2], "center": [0.3, 0]}},
+    const std::string arm =
+        R"({{"components": {{"Rigidbody2D": {{}}, "BoxCollider2D": {{"size": [0.6, 0.2], "center": [0.3, 0]}},
                                                 "HingeJoint2D": {{{0}}}}},
         "children": {{"Forearm": {{"position": [0.6, 0],
             "components": {{"Rigidbody2D": {{}}, "BoxCollider2D": {{"size": [0.6, 0.2], "center": [0.3, 0]}},
@@ -164,7 +166,8 @@ TEST_F(Physics2DTest, HingeSpringsHoldAnArmLevelAndLimitsStopIt) {
 }
 
 TEST_F(Physics2DTest, ASpringThatWasSwitchedOffPullsBackToItsFirstPlace) {
-    Rigidbody2D& body = Box({2, 3}, R"("gravityScale": 0)", R"(, "SpringJoint2D": {"frequency": 2, "dampingRatio": 1})");
+    Rigidbody2D& body =
+        Box({2, 3}, R"("gravityScale": 0)", R"(, "SpringJoint2D": {"frequency": 2, "dampingRatio": 1})");
     Steps();
     body.RequireComponent<SpringJoint2D>().SetEnabled(false);
     body.SetVelocity({3, 0});

@@ -140,7 +140,8 @@ void Body::Show(float fraction) {
     if (_written || (pose == _shown && !displaced)) return;
     _shown = pose;
     Transform& transform = _owner.GetTransform();
-    transform.SetPose(WithZ(pose.position, transform.Position().z), AngleAxis(pose.angle * kRadToDeg, kForward) * _flip);
+    transform.SetPose(WithZ(pose.position, transform.Position().z),
+                      AngleAxis(pose.angle * kRadToDeg, kForward) * _flip);
 }
 
 Body::Pose Body::SimulatedPose() const {

@@ -49,7 +49,8 @@ private:
     static PairId IdOf(Fixture& a, Fixture& b);
     static Pair PairOf(Fixture& a, Fixture& b);
     static void FindOverlaps(const b2World& world, Fixture& trigger, Overlaps& overlaps);
-    static void ReportMissing(const Overlaps& from, const Overlaps& in, void (ITriggerListener2D::*callback)(Collider2D&));
+    static void ReportMissing(const Overlaps& from, const Overlaps& in,
+                              void (ITriggerListener2D::*callback)(Collider2D&));
     static void Report(const Touch& touch);
     Touch& TouchOf(b2Contact* contact);
 

@@ -93,7 +93,7 @@ void World::Simulate(float length) {
 }
 
 void World::Show(float fraction) {
-    if (!std::exchange(_sorted, true)) std::ranges::stable_sort(_bodies, {}, &Body::Depth);
+    if (!std::exchange(_sorted, true)) std::ranges::sort(_bodies, {}, &Body::Depth);
     for (Body* body : _bodies) body->Sync();
     _showing = true;
     for (Body* body : _bodies) body->Show(fraction);

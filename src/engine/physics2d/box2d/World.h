@@ -40,7 +40,8 @@ public:
     void Show(float fraction);
 
     /// One hit for each collider, nearest first. Good until the next query.
-    const std::vector<RaycastHit2D>& Raycast(const Vec2& origin, const Vec2& direction, float distance, LayerMask layers);
+    const std::vector<RaycastHit2D>& Raycast(const Vec2& origin, const Vec2& direction, float distance,
+                                             LayerMask layers);
     const std::vector<RaycastHit2D>& OverlapCircle(const Vec2& center, float radius, LayerMask layers);
 
 private:

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/base/Log.h"
-#include "engine/physics3d/Collider.h"
-#include "engine/physics3d/Rigidbody.h"
+#include "engine/scene/Component.h"
 
-namespace engine::bullet {
+namespace engine {
 
 /// Calls `call` for each enabled `Listener` on the object. A listener may add components meanwhile.
 template <class Listener, class Call>
@@ -18,11 +17,11 @@ void Notify(const GameObject& object, const Call& call) {
 
 /// Does so on the collider's object and on its body's.
 template <class Listener, class Call>
-void Notify(const Collider& collider, const Rigidbody* body, const Call& call) {
+void Notify(const Component& collider, const Component* body, const Call& call) {
     Notify<Listener>(collider.GetGameObject(), call);
     if (body != nullptr && &body->GetGameObject() != &collider.GetGameObject()) {
         Notify<Listener>(body->GetGameObject(), call);
     }
 }
 
-}  // namespace engine::bullet
+}  // namespace engine
