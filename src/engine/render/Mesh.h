@@ -11,6 +11,9 @@ namespace engine {
 struct Mesh {
     static void Describe(Fields<Mesh>& fields);
 
+    /// Throws `ContentError` when the triangles do not fit the vertices.
+    void Check() const;
+
     const Sprite* sprite = nullptr;
     Color color = kWhite;
     std::vector<Vec2> vertices;  // none for the sprite's whole rectangle

@@ -6,23 +6,9 @@
 
 namespace engine {
 
-void Mesh::Describe(Fields<Mesh>& fields) {
-    fields.Setting("sprite", &Mesh::sprite);
-    fields.Setting("color", &Mesh::color);
-    fields.Setting("vertices", &Mesh::vertices);
-    fields.Setting("triangles", &Mesh::triangles);
-}
-
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields.Base<Renderer>();
     fields.Setting("mesh", &MeshRenderer::_mesh);
-}
-
-void MeshRenderer::OnValidate() {
-    const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(_mesh.vertices); };
-    if (_mesh.triangles.size() % 3 != 0 || !std::ranges::all_of(_mesh.triangles, isVertex)) {
-        throw ContentError("a mesh's triangles must be three indices of its vertices each");
-    }
 }
 
 Rect MeshRenderer::ShapeBounds() const {

@@ -14,7 +14,7 @@ public:
     void SetSharedMesh(Mesh mesh) { _mesh = std::move(mesh); }
 
 private:
-    void OnValidate() override;
+    void OnValidate() override { _mesh.Check(); }
     Rect ShapeBounds() const override;
     void DrawShape(Painter& painter, Shading shading) const override;
 

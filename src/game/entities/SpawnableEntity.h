@@ -62,6 +62,8 @@ public:
     void SetCollidersTriggerStatus(bool active);
 
     int PopulationCost() const { return _populationCost; }
+    /// Flesh shows lost health in other colours than things do.
+    virtual bool IsFlesh() const { return false; }
     bool IsGhostMode() const { return _isGhostMode; }
     bool CanFit() const { return _overlappingColliders.empty(); }
     const std::vector<Ref<Collider>>& OverlappingColliders() const { return _overlappingColliders; }

@@ -1,11 +1,16 @@
 #include "game/ragdoll3d/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/ragdoll3d/looks/BodyMeshAssigner.h"
+#include "game/ragdoll3d/looks/BodyMeshPartsSO.h"
+#include "game/ragdoll3d/looks/MaterialHandlerSoldier.h"
+#include "game/ragdoll3d/looks/SkinMaterialOverrider.h"
 
 namespace game {
 
 void RegisterRagdoll3D(engine::Registry& registry) {
-    registry.Components<>();
+    registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
+    registry.Assets<BodyMeshPartsSO>();
 }
 
 }  // namespace game
