@@ -20,6 +20,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/skeleton/SkeletonAnimator.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct Engine::Systems {
     Display display{library, &Engine::Draw};
     AudioOutput audio;
     Input input;
+    Ui ui;
 
     Animation animation;
     Physics3D physics3D;
@@ -92,6 +94,7 @@ void Engine::OpenScene(const std::string& name) {
     _systems->scene.Open(name, std::move(root));
     Services().Install(_systems->scene.Root());
     _systems->scene.Root().Wake();
+    _systems->ui.UpdateLayout();
 }
 
 void Engine::CloseScene() {
@@ -127,6 +130,7 @@ void Engine::Step() {
 
 void Engine::Update() {
     _systems->input.ProcessInFrame();
+    _systems->ui.DispatchPointers();
 
     _systems->scene.RunStarts();
     _systems->scene.RunUpdates();
@@ -147,13 +151,12 @@ void Engine::LateUpdate() {
     Guarded(VirtualCamera::UpdateRig);
     ParticleSystem::UpdateAll();
 
-    // UI layout
+    _systems->ui.UpdateLayout();
 }
 
 void Engine::Draw(Painter& painter) {
     DrawWorld(painter);
-
-    // UI
+    Ui::Get().Draw(painter);
 }
 
 void Engine::EndFrame() {

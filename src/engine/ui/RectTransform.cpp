@@ -9,12 +9,18 @@ namespace {
 /// The anchors as a rectangle within the unit square.
 Rect SpanOf(Anchor anchor) {
     switch (anchor) {
-        case Anchor::Fill: return {0.0f, 0.0f, 1.0f, 1.0f};
-        case Anchor::FillBottom: return {0.0f, 0.0f, 1.0f, 0.0f};
-        case Anchor::FillTop: return {0.0f, 1.0f, 1.0f, 0.0f};
-        case Anchor::FillLeft: return {0.0f, 0.0f, 0.0f, 1.0f};
-        case Anchor::FillRight: return {1.0f, 0.0f, 0.0f, 1.0f};
-        default: break;
+        case Anchor::Fill:
+            return {0.0f, 0.0f, 1.0f, 1.0f};
+        case Anchor::FillBottom:
+            return {0.0f, 0.0f, 1.0f, 0.0f};
+        case Anchor::FillTop:
+            return {0.0f, 1.0f, 1.0f, 0.0f};
+        case Anchor::FillLeft:
+            return {0.0f, 0.0f, 0.0f, 1.0f};
+        case Anchor::FillRight:
+            return {1.0f, 0.0f, 0.0f, 1.0f};
+        default:
+            break;
     }
     const int column = static_cast<int>(anchor) % 3;
     const int row = static_cast<int>(anchor) / 3;

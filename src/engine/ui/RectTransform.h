@@ -10,13 +10,25 @@ namespace engine {
 
 /// The usual pairs of anchors. Each also puts the pivot at its edge or corner.
 enum class Anchor : uint8_t {
-    BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight,
-    Fill, FillBottom, FillTop, FillLeft, FillRight,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Left,
+    Center,
+    Right,
+    TopLeft,
+    Top,
+    TopRight,
+    Fill,
+    FillBottom,
+    FillTop,
+    FillLeft,
+    FillRight,
 };
 
 constexpr auto NamesOf(Anchor /*type*/) {
-    return std::array{"BottomLeft", "Bottom", "BottomRight", "Left", "Center", "Right", "TopLeft", "Top", "TopRight",
-                      "Fill", "FillBottom", "FillTop", "FillLeft", "FillRight"};
+    return std::array{"BottomLeft", "Bottom",   "BottomRight", "Left",       "Center",  "Right",    "TopLeft",
+                      "Top",        "TopRight", "Fill",        "FillBottom", "FillTop", "FillLeft", "FillRight"};
 }
 
 /// Lengths at the four sides of a rectangle; in content [left, top, right, bottom].

@@ -59,7 +59,8 @@ std::vector<ReachableButton> Ui::ReachableButtons() {
             const Rect area = UiArea::Of(button->GetGameObject()).OnScreen();
             const std::optional<Vec2> point = FindUncoveredPoint(*button, area);
             const auto* label = button->GetComponentInChildren<Text>();
-            if (point) reachable.push_back({button, button->Name(), label != nullptr ? label->GetText() : "", area, *point});
+            if (point)
+                reachable.push_back({button, button->Name(), label != nullptr ? label->GetText() : "", area, *point});
         }
     }
     return reachable;

@@ -58,7 +58,7 @@ private:
     void Remove(const Canvas& canvas);
     void Place(const GameObject& object, Context context);
 
-    std::vector<Ref<Canvas>> _canvases;   // back to front
+    std::vector<Ref<Canvas>> _canvases;    // back to front
     std::vector<PlacedGraphic> _graphics;  // back to front, as of the last layout
     PointerRouter _pointers;
 };

@@ -1,0 +1,19 @@
+#include "game/ui/widgets/ResponsiveGridLayout.h"
+
+#include "engine/content/Fields.h"
+#include "engine/ui/layout/GridLayout.h"
+
+namespace game {
+
+void ResponsiveGridLayout::Describe(Fields<ResponsiveGridLayout>& fields) {
+    fields.Setting("numberOfColumns", &ResponsiveGridLayout::numberOfColumns);
+    fields.Setting("numberOfRows", &ResponsiveGridLayout::numberOfRows);
+}
+
+void ResponsiveGridLayout::Resize() const {
+    auto& grid = RequireComponent<GridLayout>();
+    const Vec2 size = RequireComponent<RectTransform>().Size();
+    grid.SetCellSize({grid.CellLengthFor(0, numberOfColumns, size), grid.CellLengthFor(1, numberOfRows, size)});
+}
+
+}  // namespace game
