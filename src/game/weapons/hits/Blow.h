@@ -11,6 +11,7 @@ class SphereCollider;
 namespace game {
 
 class Health;
+class IBodyPart;
 class VeskoPlayHealth;
 
 /// One blow of a fist, a jaw or a hand weapon. It never lands on the attacker's own health or limbs.
@@ -20,10 +21,12 @@ public:
     /// The attacker's own healths are the first of each family at or above `attacker`.
     Blow(const Component& attacker, const Collider& volume, float damage);
 
-    /// Each of these hurts what the collider belongs to, if that is of its kind, and tells whether it did.
+    /// Hurts the health of that family at or above the collider, and tells whether it did.
     bool StrikeHealth(Collider& collider) const;
     bool StrikeVeskoHealth(Collider& collider) const;
-    bool StrikeBodyPart(Collider& collider, bool push) const;
+
+    /// Wounds the part where its collider is nearest; a push goes along the volume's right axis.
+    void Wound(IBodyPart& part, const Collider& collider, bool push) const;
 
     /// Hurts the first victim in the hitbox: a body part, or a health of a family that the attacker has itself.
     static bool Punch(const Component& attacker, const SphereCollider& hitbox, LayerMask layers, float damage);

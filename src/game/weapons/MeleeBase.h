@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/weapons/WeaponBase.h"
+#include "game/weapons/data/MeleeDataSO.h"
+
+namespace game {
+
+/// A hand weapon. It deals a blow when its holder's attack animation says so.
+class MeleeBase : public WeaponBase {
+public:
+    static void Describe(Fields<MeleeBase>& fields);
+
+    /// Hurts the first victim in the hit collider, and tells whether there was one.
+    bool MeleeHit();
+
+    bool CanUse() const override { return true; }
+    void TryUse() override {}
+    void AllowUse() override {}
+
+private:
+    void Awake() override;
+
+    std::vector<Collider*> CollidersInReach() const;
+
+    Ref<Collider> _hitCollider;  // a sphere or a box
+    const MeleeDataSO* _meleeData = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/physics3d/RaycastHit.h"
+#include "game/weapons/bullets/BulletBase.h"
+
+namespace game {
+
+class VeskoPlayHealth;
+
+/// The sandbox's bullet: it casts a ray ahead, wounds body parts, hurts a `VeskoPlayHealth`, sets off explosions and
+/// knocks bodies away. It never hits its shooter.
+class VeskoPlayBullet : public BulletBase {
+public:
+    static void Describe(Fields<VeskoPlayBullet>& fields);
+
+protected:
+    virtual void HandleRealHit(const RaycastHit& hit);
+    /// Removes the bullet after the hit that ended its flight.
+    virtual void Vanish();
+
+    void Ricochet(const RaycastHit& hit) const;
+    /// The health that the hit may hurt, if there is one.
+    static VeskoPlayHealth* VulnerableHealth(const RaycastHit& hit);
+    float DrawDamage() const;
+    void SetOffAndPush(const RaycastHit& hit) const;
+
+private:
+    void Fly() override;
+
+    void CastRay(float length);
+    bool Stops(const RaycastHit& hit) const;
+
+    std::string _ricParticleID;
+    bool _useBulletDirAsRic = false;  // the ricochet flies back the way the bullet came, not off the surface
+    bool _destroyOnCollide = true;
+    bool _leftMuzzle = false;
+};
+
+}  // namespace game
