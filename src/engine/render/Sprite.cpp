@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kSpriteSettingsFile = "sprites.json";
+/// The entry that the entries after it, and the pictures without one, start from.
+constexpr std::string_view kWholeFolder = "*";
 /// The opening tag is looked for in this many bytes, so that starting does not read all the art.
 constexpr size_t kSvgHeadLength = 1024;
 constexpr float kLargestRasterSide = 4000.0f;
@@ -34,21 +36,30 @@ Vec2 ReadSvgSize(const std::filesystem::path& file) {
     return {ReadSvgLength(tag, " width="), ReadSvgLength(tag, " height=")};
 }
 
-/// By the path of the SVG file that they are for.
-std::map<std::filesystem::path, SpriteSettings> ReadSpriteSettings(const std::filesystem::path& folder,
-                                                                   const Library& library) {
-    std::map<std::filesystem::path, SpriteSettings> settings;
+/// By the path, without its ending, of the picture that they are for.
+using SpriteSettingsTable = std::map<std::filesystem::path, SpriteSettings>;
+
+/// The picture's own, else its folder's, else the defaults.
+SpriteSettings SettingsFor(const std::filesystem::path& picture, const SpriteSettingsTable& table) {
+    auto entry = table.find(picture);
+    if (entry == table.end()) entry = table.find(picture.parent_path() / kWholeFolder);
+    return entry != table.end() ? entry->second : SpriteSettings();
+}
+
+SpriteSettingsTable ReadSpriteSettings(const std::filesystem::path& folder, const Library& library) {
+    SpriteSettingsTable table;
     for (const auto& file : Library::ListFiles(folder, kSpriteSettingsFile)) {
         const Json json = Json::Load(file, file.lexically_relative(library.Folder()).generic_string());
         for (const auto& [name, entry] : json.Members()) {
-            const std::filesystem::path svg = file.parent_path() / (name + ".svg");
-            if (!std::filesystem::exists(svg)) entry.Fail("there is no such picture");
-            const SpriteSettings& read = settings[svg] = ReadValue<SpriteSettings>(entry, Reader(library));
-            if (!(read.pixelsPerUnit > 0.0f && read.resolution > 0.0f))
-                entry.Fail("pixelsPerUnit and resolution must be above 0");
+            const std::filesystem::path picture = file.parent_path() / name;
+            if (name != kWholeFolder && !std::filesystem::exists(picture.native() + ".svg")) entry.Fail("there is no such picture");
+            SpriteSettings settings = SettingsFor(picture, table);
+            Codec<SpriteSettings>::Read(entry, settings, Reader(library));
+            if (!(settings.pixelsPerUnit > 0.0f && settings.resolution > 0.0f)) entry.Fail("pixelsPerUnit and resolution must be above 0");
+            table[picture] = settings;
         }
     }
-    return settings;
+    return table;
 }
 
 }  // namespace
@@ -62,17 +73,18 @@ void SpriteSettings::Describe(Fields<SpriteSettings>& fields) {
 }
 
 void Sprite::LoadFolder(const std::filesystem::path& folder, Library& library) {
-    auto settings = ReadSpriteSettings(folder, library);
+    const SpriteSettingsTable table = ReadSpriteSettings(folder, library);
     for (const auto& file : Library::ListFiles(folder, ".svg")) {
-        const std::string id =
-            std::string(kFolder) + file.lexically_relative(folder).replace_extension().generic_string();
+        const std::filesystem::path picture = file.parent_path() / file.stem();
+        const std::string id = std::string(kFolder) + picture.lexically_relative(folder).generic_string();
+        const SpriteSettings settings = SettingsFor(picture, table);
         const Vec2 size = ReadSvgSize(file);
         if (!(size.x > 0.0f && size.y > 0.0f))
             throw ContentError(id + ".svg: the svg element needs a width and a height");
-        if (std::max(size.x, size.y) * settings[file].resolution > kLargestRasterSide) {
+        if (std::max(size.x, size.y) * settings.resolution > kLargestRasterSide) {
             throw ContentError(id + ".svg: the picture is too large for its resolution");
         }
-        library.Add(id, std::make_unique<Sprite>(file, size, settings[file]));
+        library.Add(id, std::make_unique<Sprite>(file, size, settings));
     }
 }
 

@@ -4,20 +4,35 @@
 #include <exception>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 constexpr unsigned kMostWorkers = 4;
-/// Workers rest while this much waits to be collected, which bounds the memory and the upload time of a frame.
-constexpr std::size_t kMostUncollectedPixels = 1'000'000;
+/// Workers rest while this much waits to be collected, which bounds the upload time of a frame.
+constexpr int kMostUncollectedPixels = 400'000;
+/// Bounds the memory that rasterising takes: big pictures are done one at a time.
+constexpr int kMostPixelsInWork = 2'500'000;
+
+int PixelsOf(const ArtWorkers::Job& job) {
+    return job.size.x * job.size.y;
+}
+
+/// glibc would otherwise learn to keep the big scratch pictures for reuse, tens of megabytes on each thread.
+void ReturnBigBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
 
 ArtWorkers::Result RunArtJob(const ArtWorkers::Job& job) {
     try {
-        Cell cell(Bitmap::FromSvg(job.file, job.size.x, job.size.y), job.wrap);
-        if (job.pack) return {job.ticket, std::nullopt, PackedCell(cell), {}};
-        return {job.ticket, std::move(cell), std::nullopt, {}};
+        return {job.ticket, Cell(Bitmap::FromSvg(job.file, job.size.x, job.size.y), job.wrap), {}};
     } catch (const std::exception& error) {
-        return {job.ticket, std::nullopt, std::nullopt, error.what()};
+        return {job.ticket, std::nullopt, error.what()};
     }
 }
 
@@ -38,6 +53,7 @@ void ArtWorkers::Add(Job job) {
         _jobs.push_back(std::move(job));
     }
     _changed.notify_all();
+    if (_threads.empty()) ReturnBigBlocksToTheSystem();
     if (_threads.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers)) {
         _threads.emplace_back(&ArtWorkers::Work, this);
     }
@@ -61,20 +77,26 @@ std::vector<ArtWorkers::Result> ArtWorkers::Collect(bool wait) {
 void ArtWorkers::Work() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock,
-                      [&] { return _stopping || (!_jobs.empty() && _uncollectedPixels < kMostUncollectedPixels); });
+        _changed.wait(lock, [&] { return _stopping || MayStartJob(); });
         if (_stopping) return;
         const Job job = std::move(_jobs.front());
         _jobs.pop_front();
+        _pixelsInWork += PixelsOf(job);
 
         lock.unlock();
         Result result = RunArtJob(job);
         lock.lock();
 
         _results.push_back(std::move(result));
-        _uncollectedPixels += static_cast<std::size_t>(job.size.x) * job.size.y;
+        _pixelsInWork -= PixelsOf(job);
+        _uncollectedPixels += PixelsOf(job);
         _changed.notify_all();
     }
+}
+
+bool ArtWorkers::MayStartJob() const {
+    if (_jobs.empty() || _uncollectedPixels >= kMostUncollectedPixels) return false;
+    return _pixelsInWork == 0 || _pixelsInWork + PixelsOf(_jobs.front()) <= kMostPixelsInWork;
 }
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/render/backend/Cell.h"
-#include "engine/render/backend/PackedCell.h"
 
 namespace engine {
 
@@ -22,14 +21,12 @@ public:
         std::filesystem::path file;
         glm::ivec2 size{0};
         bool wrap = false;
-        bool pack = false;
     };
 
-    /// Holds a cell, a packed cell or an error.
+    /// Holds a cell or an error.
     struct Result {
         std::size_t ticket = 0;
         std::optional<Cell> cell;
-        std::optional<PackedCell> packed;
         std::string error;
     };
 
@@ -43,12 +40,14 @@ public:
 
 private:
     void Work();
+    bool MayStartJob() const;
 
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _jobs;
     std::vector<Result> _results;
-    std::size_t _uncollectedPixels = 0;
+    int _pixelsInWork = 0;
+    int _uncollectedPixels = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };

@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kAtlasWidth = 4096;
 /// The shared texture starts with a strip for letters, at whose right end lies a patch of plain white.
-constexpr int kGlyphStripHeight = 768;
+constexpr int kGlyphStripHeight = 512;
 constexpr int kWhiteCellSize = 2 * Cell::kMargin + Cell::kAlignment;
 constexpr int kMostSharedPixels = 250'000;
 constexpr int kMostSharedSide = 1024;
-constexpr int kIdleFramesBeforeRetiring = 2;
+constexpr int kIdleFramesBeforeRetiring = 1;
 
 bool IsBigPicture(glm::ivec2 size) {
     return std::max(size.x, size.y) > kMostSharedSide || size.x * size.y > kMostSharedPixels;
@@ -45,7 +45,7 @@ TextureRegion Atlas::Find(const Sprite& sprite) {
     slot.idleFrames = 0;
     if (!slot.ownTexture) {
         slot.ownTexture = std::make_shared<Texture>(Cell::SizeFor(sprite.RasterSize()));
-        if (slot.packed) slot.ownTexture->Write({0, 0}, slot.packed->Unpack());
+        if (slot.cell) slot.ownTexture->Write({0, 0}, *slot.cell);
     }
     return TextureRegion::OfCell(*slot.ownTexture, {0, 0}, sprite.RasterSize());
 }
@@ -92,20 +92,20 @@ glm::ivec2 Atlas::SharedSize(const std::vector<Slot>& slots) {
 void Atlas::Queue(size_t index) {
     Slot& slot = _slots[index];
     if (std::exchange(slot.queued, true)) return;
-    _workers.Add({index, slot.sprite->File(), slot.sprite->RasterSize(), slot.sprite->Repeats(), !slot.corner});
+    _workers.Add({index, slot.sprite->File(), slot.sprite->RasterSize(), slot.sprite->Repeats()});
 }
 
 void Atlas::TakeIn(ArtWorkers::Result result) {
     Slot& slot = _slots[result.ticket];
     slot.rasterized = true;
     std::erase(_awaited, result.ticket);
-    if (result.cell) {
-        _shared->Write(*slot.corner, std::move(*result.cell));
-    } else if (result.packed) {
-        slot.packed = std::move(result.packed);
-        if (slot.ownTexture) slot.ownTexture->Write({0, 0}, slot.packed->Unpack());
-    } else {
+    if (!result.cell) {
         Log::Error("Cannot draw {}: {}", slot.sprite->File().string(), result.error);
+    } else if (slot.corner) {
+        _shared->Write(*slot.corner, std::move(*result.cell));
+    } else {
+        slot.cell = std::move(result.cell);
+        if (slot.ownTexture) slot.ownTexture->Write({0, 0}, *slot.cell);
     }
 }
 

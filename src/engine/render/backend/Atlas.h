@@ -7,7 +7,6 @@
 
 #include "engine/render/backend/ArtWorkers.h"
 #include "engine/render/backend/GlyphCache.h"
-#include "engine/render/backend/PackedCell.h"
 #include "engine/render/backend/Texture.h"
 
 namespace engine {
@@ -39,7 +38,8 @@ private:
         bool queued = false;
         bool rasterized = false;
 
-        std::optional<PackedCell> packed;
+        // Only for a big picture.
+        std::optional<Cell> cell;
         std::shared_ptr<Texture> ownTexture;
         int idleFrames = 0;
     };

@@ -48,7 +48,7 @@ Bitmap Bitmap::FromSvg(const std::filesystem::path& file, int width, int height)
     SDL_RWclose(source);
     Bitmap bitmap = Adopt(surface);
     // The loader keeps the aspect ratio, so its rounding may differ from ours by a pixel.
-    if (bitmap._width != width || bitmap._height != height) return bitmap.Extended(0, width, height, false);
+    if (bitmap._width != width || bitmap._height != height) return bitmap.Extended(0, 0, width, height, false);
     return bitmap;
 }
 
@@ -61,19 +61,18 @@ Bitmap Bitmap::Cropped(int left, int top, int width, int height) const {
     return result;
 }
 
-Bitmap Bitmap::Extended(int margin, int width, int height, bool wrap) const {
-    const auto source = [&](int target, int size) {
-        const int position = target - margin;
+Bitmap Bitmap::Extended(int margin, int top, int width, int height, bool wrap) const {
+    const auto source = [&](int position, int size) {
         return wrap ? (position % size + size) % size : std::clamp(position, 0, size - 1);
     };
     Bitmap result(width, height);
     const int inside = std::min(_width, width - margin);
     for (int y = 0; y < height; ++y) {
-        const Pixel* from = &At(0, source(y, _height));
+        const Pixel* from = &At(0, source(top + y, _height));
         Pixel* to = &result.At(0, y);
-        for (int x = 0; x < margin; ++x) to[x] = from[source(x, _width)];
+        for (int x = 0; x < margin; ++x) to[x] = from[source(x - margin, _width)];
         std::copy_n(from, inside, to + margin);
-        for (int x = margin + inside; x < width; ++x) to[x] = from[source(x, _width)];
+        for (int x = margin + inside; x < width; ++x) to[x] = from[source(x - margin, _width)];
     }
     return result;
 }

@@ -37,8 +37,9 @@ public:
 
     /// The given part of the picture; what lies outside the picture is transparent.
     Bitmap Cropped(int left, int top, int width, int height) const;
-    /// The picture at (margin, margin) in a larger one, whose rest repeats the picture (`wrap`) or its edges.
-    Bitmap Extended(int margin, int width, int height, bool wrap) const;
+    /// The rows from `top` on, starting `margin` to the left of the picture. What lies outside it repeats the picture
+    /// (`wrap`) or its edges.
+    Bitmap Extended(int margin, int top, int width, int height, bool wrap) const;
     /// Half the size, each pixel the mean of four.
     Bitmap Halved() const;
     void FlipVertically();

@@ -3,27 +3,40 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr int kStripHeight = 16 * Cell::kAlignment;
+
+}  // namespace
 
 Cell::Cell(const Bitmap& picture, bool wrap) {
     const glm::ivec2 size = SizeFor({picture.Width(), picture.Height()});
-    levels[0] = picture.Extended(kMargin, size.x, size.y, wrap);
-    for (int level = 1; level < kLevels; ++level) levels[level] = levels[level - 1].Halved();
+    for (int top = 0; top < size.y; top += kStripHeight) {
+        Bitmap rows = picture.Extended(kMargin, top - kMargin, size.x, std::min(kStripHeight, size.y - top), wrap);
+        for (int level = 0; level < kLevels; ++level) {
+            if (level > 0) rows = rows.Halved();
+            _strips.emplace_back(level, top >> level, rows);
+        }
+    }
 }
 
 glm::ivec2 Cell::SizeFor(glm::ivec2 pictureSize) {
     return (pictureSize + 2 * kMargin + kAlignment - 1) / kAlignment * kAlignment;
 }
 
-std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 size) {
-    if (_cursor.x + size.x > _area.x) {
-        _cursor = {0, UsedHeight()};
-        _shelfHeight = 0;
+Cell::Strip::Strip(int level, int top, const Bitmap& rows) : _level(level), _top(top), _size(rows.Width(), rows.Height()) {
+    for (const Pixel& pixel : rows.Pixels()) {
+        if (_runs.empty() || _runs.back().pixel != pixel) _runs.push_back({pixel, 0});
+        ++_runs.back().length;
     }
-    if (size.x > _area.x || _cursor.y + size.y > _area.y) return std::nullopt;
-    const glm::ivec2 corner = _cursor;
-    _cursor.x += size.x;
-    _shelfHeight = std::max(_shelfHeight, size.y);
-    return corner;
+    _runs.shrink_to_fit();
+}
+
+Bitmap Cell::Strip::Unpack() const {
+    Bitmap rows(_size.x, _size.y);
+    Pixel* target = rows.Pixels().data();
+    for (const Run& run : _runs) target = std::fill_n(target, run.length, run.pixel);
+    return rows;
 }
 
 }  // namespace engine

@@ -129,9 +129,10 @@ GlDevice::~GlDevice() {
 void GlDevice::Upload(Texture& texture) {
     Bind(texture);
     for (const Texture::Upload& upload : texture.TakeUploads()) {
-        for (int level = 0; level < Cell::kLevels; ++level) {
-            const Bitmap& bitmap = upload.cell.levels[level];
-            glTexSubImage2D(GL_TEXTURE_2D, level, upload.corner.x >> level, upload.corner.y >> level, bitmap.Width(),
+        for (const Cell::Strip& strip : upload.cell.Strips()) {
+            const Bitmap bitmap = strip.Unpack();
+            const glm::ivec2 corner = (upload.corner >> strip.Level()) + glm::ivec2(0, strip.Top());
+            glTexSubImage2D(GL_TEXTURE_2D, strip.Level(), corner.x, corner.y, bitmap.Width(),
                             bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
         }
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/render/backend/Cell.h"
+#include "engine/render/backend/ShelfPacker.h"
 #include "engine/render/backend/Texture.h"
 
 namespace engine {

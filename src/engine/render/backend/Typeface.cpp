@@ -31,7 +31,7 @@ Typeface::Glyph TrimToInk(const Bitmap& line, glm::ivec2 pen) {
         }
     }
     if (high.x < 0) return {};
-    constexpr int kRim = 2;
+    constexpr int kRim = 1;
     low -= kRim;
     high += kRim + 1;
     return {line.Cropped(low.x, low.y, high.x - low.x, high.y - low.y), {low.x - pen.x, pen.y - high.y}};
