@@ -52,10 +52,12 @@ SpriteSettingsTable ReadSpriteSettings(const std::filesystem::path& folder, cons
         const Json json = Json::Load(file, file.lexically_relative(library.Folder()).generic_string());
         for (const auto& [name, entry] : json.Members()) {
             const std::filesystem::path picture = file.parent_path() / name;
-            if (name != kWholeFolder && !std::filesystem::exists(picture.native() + ".svg")) entry.Fail("there is no such picture");
+            if (name != kWholeFolder && !std::filesystem::exists(picture.native() + ".svg"))
+                entry.Fail("there is no such picture");
             SpriteSettings settings = SettingsFor(picture, table);
             Codec<SpriteSettings>::Read(entry, settings, Reader(library));
-            if (!(settings.pixelsPerUnit > 0.0f && settings.resolution > 0.0f)) entry.Fail("pixelsPerUnit and resolution must be above 0");
+            if (!(settings.pixelsPerUnit > 0.0f && settings.resolution > 0.0f))
+                entry.Fail("pixelsPerUnit and resolution must be above 0");
             table[picture] = settings;
         }
     }

@@ -8,6 +8,7 @@ namespace engine {
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Setting("referenceSize", &Canvas::_referenceSize);
+    fields.Setting("referencePixelsPerUnit", &Canvas::_referencePixelsPerUnit);
     fields.Setting("sortingOrder", &Canvas::_sortingOrder);
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// Higher is in front.
     int SortingOrder() const { return _sortingOrder; }
+    /// Canvas units for one world unit, where world things are shown in the interface.
+    float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
     UiArea Area() const;
 
 private:
@@ -21,6 +23,7 @@ private:
     void OnDisable() override;
 
     Vec2 _referenceSize{1280.0f, 720.0f};
+    float _referencePixelsPerUnit = 100.0f;
     int _sortingOrder = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "game/ragdoll3d/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/ragdoll3d/bridge/DisableConstraints.h"
+#include "game/ragdoll3d/bridge/SkeletonUtilityBoneCustom.h"
+#include "game/ragdoll3d/bridge/SkeletonUtilityCustom.h"
 #include "game/ragdoll3d/looks/BodyMeshAssigner.h"
 #include "game/ragdoll3d/looks/BodyMeshPartsSO.h"
 #include "game/ragdoll3d/looks/MaterialHandlerSoldier.h"
@@ -9,6 +12,7 @@
 namespace game {
 
 void RegisterRagdoll3D(engine::Registry& registry) {
+    registry.Components<DisableConstraints, SkeletonUtilityBoneCustom, SkeletonUtilityCustom>();
     registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
     registry.Assets<BodyMeshPartsSO>();
 }

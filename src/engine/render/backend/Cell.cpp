@@ -24,7 +24,8 @@ glm::ivec2 Cell::SizeFor(glm::ivec2 pictureSize) {
     return (pictureSize + 2 * kMargin + kAlignment - 1) / kAlignment * kAlignment;
 }
 
-Cell::Strip::Strip(int level, int top, const Bitmap& rows) : _level(level), _top(top), _size(rows.Width(), rows.Height()) {
+Cell::Strip::Strip(int level, int top, const Bitmap& rows)
+    : _level(level), _top(top), _size(rows.Width(), rows.Height()) {
     for (const Pixel& pixel : rows.Pixels()) {
         if (_runs.empty() || _runs.back().pixel != pixel) _runs.push_back({pixel, 0});
         ++_runs.back().length;

@@ -132,8 +132,8 @@ void GlDevice::Upload(Texture& texture) {
         for (const Cell::Strip& strip : upload.cell.Strips()) {
             const Bitmap bitmap = strip.Unpack();
             const glm::ivec2 corner = (upload.corner >> strip.Level()) + glm::ivec2(0, strip.Top());
-            glTexSubImage2D(GL_TEXTURE_2D, strip.Level(), corner.x, corner.y, bitmap.Width(),
-                            bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+            glTexSubImage2D(GL_TEXTURE_2D, strip.Level(), corner.x, corner.y, bitmap.Width(), bitmap.Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, bitmap.Pixels().data());
         }
     }
 }
