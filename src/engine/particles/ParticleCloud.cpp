@@ -12,7 +12,7 @@ constexpr float kGroundSlide = 0.6f;
 constexpr float kRestingSpeed = 0.6f;
 /// How far a bouncing particle's centre stays above the ground, in its own widths.
 constexpr float kGroundClearance = 0.2f;
-const Vec2 kSplatShape{2.2f, 0.55f};
+const Vec2 kSplatShape{2.2f, 0.9f};
 
 Vec2 DirectionOf(float degrees) {
     return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};

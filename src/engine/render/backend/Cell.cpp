@@ -7,12 +7,23 @@ namespace {
 
 constexpr int kStripHeight = 16 * Cell::kAlignment;
 
+/// Whether it is a shape on a clear ground, rather than a picture that fills its frame and may adjoin others.
+bool IsCutOut(const Bitmap& picture) {
+    const int right = picture.Width() - 1;
+    const int bottom = picture.Height() - 1;
+    return std::max({picture.At(0, 0).a, picture.At(right, 0).a, picture.At(0, bottom).a,
+                     picture.At(right, bottom).a}) < 128;
+}
+
 }  // namespace
 
 Cell::Cell(const Bitmap& picture, bool wrap) {
     const glm::ivec2 size = SizeFor({picture.Width(), picture.Height()});
+    const bool clearMargin = !wrap && IsCutOut(picture);
     for (int top = 0; top < size.y; top += kStripHeight) {
-        Bitmap rows = picture.Extended(kMargin, top - kMargin, size.x, std::min(kStripHeight, size.y - top), wrap);
+        const int height = std::min(kStripHeight, size.y - top);
+        Bitmap rows = clearMargin ? picture.Cropped(-kMargin, top - kMargin, size.x, height)
+                                  : picture.Extended(kMargin, top - kMargin, size.x, height, wrap);
         for (int level = 0; level < kLevels; ++level) {
             if (level > 0) rows = rows.Halved();
             _strips.emplace_back(level, top >> level, rows);

@@ -39,7 +39,8 @@ public:
         std::vector<Run> _runs;
     };
 
-    /// The margin repeats the picture (`wrap`) or its edges.
+    /// With `wrap` the margin repeats the picture; otherwise it is clear around a cut-out shape, and continues the
+    /// edges of any other picture.
     Cell(const Bitmap& picture, bool wrap);
 
     /// The room that a picture of this size takes.
