@@ -22,11 +22,6 @@ protected:
 
     /// What the actions did in the next frames.
     std::string Trace(int frames);
-
-    template <class T>
-    static T& Variable(engine::BehaviourTreeOwner& tree, const std::string& name) {
-        return tree.GetBlackboard().Variable<T>(name, engine::Reader(ShippedContent(), &tree.GetGameObject()));
-    }
 };
 
 }  // namespace testing_support

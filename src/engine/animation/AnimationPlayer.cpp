@@ -68,6 +68,12 @@ AnimationState* AnimationPlayer::Play(const ClipTransition& transition) {
     return &state;
 }
 
+AnimationState* AnimationPlayer::PlayFromStart(const ClipTransition& transition) {
+    AnimationState* state = Play(transition);
+    if (state != nullptr) state->Restart();
+    return state;
+}
+
 void AnimationPlayer::Animate(float seconds) {
     seconds *= _speed;
     if (_current != nullptr && _current->_weight < 1.0f) Fade(std::abs(seconds) / _fadeSeconds);

@@ -22,6 +22,9 @@ public:
     AnimationState* Play(const ClipTransition& transition);
     AnimationState* Play(const AnimationClip* clip, float fade = 0.0f) { return Play(ClipTransition{clip, fade}); }
 
+    /// As `Play`, but a looping clip starts anew too.
+    AnimationState* PlayFromStart(const ClipTransition& transition);
+
     /// The state played last, or null.
     AnimationState* CurrentState() const { return _current; }
 

@@ -47,8 +47,8 @@ TEST_F(BehaviourTreeTest, EachOwnerHasItsOwnVariablesAndSubTreesTakeArguments) {
     BehaviourTreeOwner& quick = Grow(root, R"("nap": 1, "rested": false)");
     BehaviourTreeOwner& slow = Grow(root, R"("nap": 3, "rested": false)");
     Seconds(2);
-    EXPECT_TRUE(Variable<bool>(quick, "rested"));
-    EXPECT_FALSE(Variable<bool>(slow, "rested"));
+    EXPECT_TRUE(quick.Variable<bool>("rested"));
+    EXPECT_FALSE(slow.Variable<bool>("rested"));
 }
 
 TEST_F(BehaviourTreeTest, PausingHoldsTheTreeAndDisablingStopsIt) {

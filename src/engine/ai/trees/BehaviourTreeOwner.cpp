@@ -36,11 +36,15 @@ BehaviourTreeOwner& BehaviourTreeOwner::BeingRead(const Reader& reader) {
 
 void BehaviourTreeOwner::OnValidate() {
     if (_tree == nullptr) return;
-    if (_tree->Root().library == nullptr) throw ContentError("the tree has no root");
     _blackboard.Declare(_tree->Variables());
     _blackboard.Declare(_variables);
-    _root = BuildNode(_tree->RootWith(Json::Object()), Reader(*_tree->Root().library, &GetGameObject()));
+    _root = BuildNode(_tree->RootWith(Json::Object()), MakeReader());
     for (Node* node : _nodes) node->OnInit();
+}
+
+Reader BehaviourTreeOwner::MakeReader() const {
+    if (_tree == nullptr || _tree->Root().library == nullptr) throw ContentError("there is no tree with a root");
+    return Reader(*_tree->Root().library, &GetGameObject());
 }
 
 std::unique_ptr<Node> BehaviourTreeOwner::BuildNode(const Json& description, const Reader& reader) {

@@ -23,7 +23,12 @@ public:
     float ElapsedTime() const { return _elapsedTime; }
     /// What the last tick ended in.
     Status GetStatus() const { return _root ? _root->GetStatus() : Status::Resting; }
-    Blackboard& GetBlackboard() { return _blackboard; }
+
+    /// Throws `ContentError` unless the tree has a variable of that name and type.
+    template <class T>
+    T& Variable(std::string_view name) {
+        return _blackboard.Variable<T>(name, MakeReader());
+    }
 
     // What the codecs build the tree with.
     static BehaviourTreeOwner& BeingRead(const Reader& reader);
@@ -36,6 +41,7 @@ private:
     void OnDisable() override;
 
     std::unique_ptr<Node> BuildSubTree(const Json& settings, const Reader& reader);
+    Reader MakeReader() const;
     void Stop();
     std::vector<std::string> RunningNodes() const;
 

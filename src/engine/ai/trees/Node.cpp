@@ -1,6 +1,6 @@
 #include "engine/ai/trees/Node.h"
 
-#include "engine/ai/trees/TreeFields.h"
+#include "engine/ai/trees/BehaviourTreeOwner.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -18,22 +18,6 @@ GameObject& Node::GetGameObject() const {
 
 void Node::ReportError(std::string_view message) const {
     Log::Error("{} on {}: {}", TypeName(typeid(*this)), _owner->Name(), message);
-}
-
-void Composite::Describe(Fields<Composite>& fields) {
-    fields.Setting("children", &Composite::_children);
-}
-
-void Composite::ResetChildren() {
-    for (const auto& child : _children) child->Reset();
-}
-
-void Decorator::Describe(Fields<Decorator>& fields) {
-    fields.Setting("child", &Decorator::_child);
-}
-
-void Decorator::ResetChildren() {
-    if (_child) _child->Reset();
 }
 
 }  // namespace engine

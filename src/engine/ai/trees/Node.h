@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -59,30 +57,6 @@ private:
 
     BehaviourTreeOwner* _owner = nullptr;
     Status _status = Status::Resting;
-};
-
-/// A node that chooses among several children.
-class Composite : public Node {
-public:
-    static void Describe(Fields<Composite>& fields);
-
-protected:
-    std::vector<std::unique_ptr<Node>> _children;
-
-private:
-    void ResetChildren() final;
-};
-
-/// A node that wraps one child, which may be missing.
-class Decorator : public Node {
-public:
-    static void Describe(Fields<Decorator>& fields);
-
-protected:
-    std::unique_ptr<Node> _child;
-
-private:
-    void ResetChildren() final;
 };
 
 }  // namespace engine

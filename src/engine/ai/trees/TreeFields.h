@@ -37,7 +37,7 @@ private:
         BehaviourTreeOwner& owner = BehaviourTreeOwner::BeingRead(reader);
         if (text.starts_with('@')) return TreeTypes::BindProperty<T>(text.substr(1), owner.GetGameObject());
 
-        T* variable = &owner.GetBlackboard().Variable<T>(text.substr(1), reader);
+        T* variable = &owner.Variable<T>(text.substr(1));
         return {[variable] { return *variable; }, [variable](const T& value) { *variable = value; }};
     }
 

@@ -29,7 +29,7 @@ public:
     template <class C, class Getter, class Setter = std::nullptr_t>
     static void Property(const std::string& name, Getter get, Setter set = nullptr) {
         using T = std::remove_cvref_t<std::invoke_result_t<Getter, C&>>;
-        PropertyTable()[TypeName(typeid(C)) + "." + name] = Binder<T>([get, set](GameObject& object) {
+        PropertyTable()[TypeName(typeid(C)) + "." + name] = Binder<T>([=](GameObject& object) {
             const Ref<C> component = object.RequireComponent<C>();
             Accessor<T> accessor{[=] { return std::invoke(get, *component); }, nullptr};
             if constexpr (!std::is_null_pointer_v<Setter>) {

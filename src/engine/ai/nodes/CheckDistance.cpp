@@ -1,13 +1,10 @@
-#include "engine/ai/nodes/Conditions.h"
+#include "engine/ai/nodes/CheckDistance.h"
+
+#include <cmath>
 
 #include "engine/ai/trees/TreeFields.h"
 
 namespace engine {
-
-void CheckBool::Describe(Fields<CheckBool>& fields) {
-    fields.Base<ConditionTask>();
-    fields.Setting("value", &CheckBool::_value);
-}
 
 void CheckDistance::Describe(Fields<CheckDistance>& fields) {
     fields.Base<ConditionTask>();

@@ -5,17 +5,6 @@
 
 namespace engine {
 
-/// Holds when its value is true.
-class CheckBool : public ConditionTask {
-public:
-    static void Describe(Fields<CheckBool>& fields);
-
-private:
-    bool Check() override { return _value.Get(); }
-
-    Parameter<bool> _value;
-};
-
 /// Holds when both objects exist and are no farther apart along x than a distance.
 class CheckDistance : public ConditionTask {
 public:

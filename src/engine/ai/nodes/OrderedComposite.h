@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ai/trees/Composite.h"
 #include "engine/ai/trees/Node.h"
 
 namespace engine {
@@ -20,23 +21,6 @@ private:
     Status _otherwise;
     bool _dynamic = false;
     size_t _running = 0;
-};
-
-/// Fails with the first child that fails.
-class Sequence : public OrderedComposite {
-public:
-    Sequence() : OrderedComposite(Status::Failure, Status::Success) {}
-};
-
-/// Succeeds with the first child that succeeds.
-class Selector : public OrderedComposite {
-public:
-    Selector() : OrderedComposite(Status::Success, Status::Failure) {}
-};
-
-/// Runs all its children on every tick, and ends with the first that succeeds or fails.
-class Parallel : public Composite {
-    Status OnExecute() override;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ai/trees/ConditionTask.h"
+#include "engine/ai/trees/Decorator.h"
+#include "engine/ai/trees/Node.h"
 
 namespace engine {
 
@@ -15,11 +19,6 @@ private:
     void OnReset() override { _condition->Disable(); }
 
     std::unique_ptr<ConditionTask> _condition;
-};
-
-/// Runs its child to the end and has the parent ignore the result.
-class Optional : public Decorator {
-    Status OnExecute() override;
 };
 
 }  // namespace engine

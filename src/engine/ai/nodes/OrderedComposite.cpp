@@ -1,4 +1,4 @@
-#include "engine/ai/nodes/Composites.h"
+#include "engine/ai/nodes/OrderedComposite.h"
 
 #include "engine/ai/trees/TreeFields.h"
 
@@ -21,16 +21,6 @@ Status OrderedComposite::OnExecute() {
         return status;
     }
     return _otherwise;
-}
-
-Status Parallel::OnExecute() {
-    for (const auto& child : _children) {
-        const Status status = child->Execute();
-        if (status == Status::Running || status == Status::Optional) continue;
-        for (const auto& other : _children) other->Reset();
-        return status;
-    }
-    return _children.empty() ? Status::Optional : Status::Running;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-#include "engine/ai/nodes/Decorators.h"
+#include "engine/ai/nodes/While.h"
 
 #include "engine/ai/trees/TreeFields.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 
@@ -18,10 +19,6 @@ Status While::OnExecute() {
     if (_condition->Holds()) return _child->Execute();
     _child->Reset();
     return Status::Failure;
-}
-
-Status Optional::OnExecute() {
-    return _child && _child->Execute() == Status::Running ? Status::Running : Status::Optional;
 }
 
 }  // namespace engine
