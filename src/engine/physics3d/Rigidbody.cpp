@@ -196,6 +196,10 @@ Vec3 Rigidbody::WorldCenterOfMass() const {
     return pose.position + pose.rotation * _body->LocalCenterOfMass();
 }
 
+Vec3 Rigidbody::LocalCenterOfMass() const {
+    return Synced().LocalCenterOfMass();
+}
+
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (IsInstant(mode)) return SetVelocity(Velocity() + (IgnoresMass(mode) ? force : force / _mass));
     if (!Accepts(force) || IsNearZero(force)) return;

@@ -87,6 +87,8 @@ public:
     void SetAngularVelocity(const Vec3& velocity);
     void SetMaxAngularVelocity(float limit) { _maxAngularVelocity = limit; }
     Vec3 WorldCenterOfMass() const;
+    /// From the object's origin along its axes, in world units.
+    Vec3 LocalCenterOfMass() const;
 
     /// Impulses and velocity changes act at once; forces and accelerations act throughout the next step.
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
