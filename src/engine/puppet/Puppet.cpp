@@ -48,7 +48,8 @@ void Puppet::OnValidate() {
     for (int i = 0; const Muscle& muscle : _muscles) {
         if (!muscle.joint || !muscle.target) throw ContentError("every muscle needs a joint and a target");
         const Transform& body = muscle.joint->GetTransform();
-        if (glm::distance(body.Position(), muscle.target->Position()) + glm::distance(body.Up(), muscle.target->Up()) > 0.01f) {
+        if (glm::distance(body.Position(), muscle.target->Position()) + glm::distance(body.Up(), muscle.target->Up()) >
+            0.01f) {
             throw ContentError(muscle.joint->Name() + " does not have its target's pose");
         }
         const Rigidbody* parent = muscle.joint->ConnectedBody();
@@ -240,7 +241,8 @@ void Puppet::AfterPhysics() {
 void Puppet::RestoreTarget() {
     RemoveBrokenMuscles();
     if (!std::exchange(_targetOverwritten, false)) return;
-    for (const Muscle& muscle : _muscles) muscle.target->SetLocalPose(muscle._animatedPosition, muscle._animatedRotation);
+    for (const Muscle& muscle : _muscles)
+        muscle.target->SetLocalPose(muscle._animatedPosition, muscle._animatedRotation);
 }
 
 void Puppet::AfterAnimation() {
@@ -280,7 +282,8 @@ void Puppet::KeepAnimatedPose() {
 void Puppet::MapToTarget() {
     KeepAnimatedPose();
     for (const Muscle& muscle : _muscles) {
-        const float weight = muscle.IsConnected() ? _mappingWeight * muscle.mappingWeight * muscle.state.mappingWeightMlp : 1.0f;
+        const float weight =
+            muscle.IsConnected() ? _mappingWeight * muscle.mappingWeight * muscle.state.mappingWeightMlp : 1.0f;
         muscle.target->SetPose(Lerp(muscle.target->Position(), muscle.GetTransform().Position(), weight),
                                Lerp(muscle.target->Rotation(), muscle.GetTransform().Rotation(), weight));
     }
@@ -303,7 +306,8 @@ void Puppet::FixTargetToSampledState(float weight) {
                          Lerp(bone.Rotation(), muscle.sampledRotation, weight));
         } else {
             const Muscle& parent = _muscles[muscle._parent];
-            const Quat sampled = parent.target->Rotation() * glm::conjugate(parent.sampledRotation) * muscle.sampledRotation;
+            const Quat sampled =
+                parent.target->Rotation() * glm::conjugate(parent.sampledRotation) * muscle.sampledRotation;
             bone.SetRotation(Lerp(bone.Rotation(), sampled, weight));
         }
     }

@@ -11,7 +11,8 @@ void PuppetBehaviour::GroundTarget(LayerMask layers) {
     constexpr float kNearEnough = 0.005f;
 
     Transform& root = _puppet->TargetRoot();
-    for (const RaycastHit& hit : Physics3D::RaycastAll(root.Position() + root.Up() * kLift, -root.Up(), kReach, layers)) {
+    for (const RaycastHit& hit :
+         Physics3D::RaycastAll(root.Position() + root.Up() * kLift, -root.Up(), kReach, layers)) {
         if (hit.collider->IsTrigger()) continue;
         if (std::abs(hit.distance - kLift) > kNearEnough) root.SetPosition(hit.point);
         return;

@@ -29,7 +29,8 @@ int Puppet::KinshipDegree(int a, int b) const {
 void Puppet::IndexMuscles() {
     for (int i = 0; i < std::ssize(_muscles); ++i) {
         Muscle& muscle = _muscles[i];
-        const auto parent = std::ranges::find(_muscles, muscle.joint->ConnectedBody(), [](const Muscle& other) { return other._body.Get(); });
+        const auto parent = std::ranges::find(_muscles, muscle.joint->ConnectedBody(),
+                                              [](const Muscle& other) { return other._body.Get(); });
         muscle._parent = parent != _muscles.end() ? static_cast<int>(parent - _muscles.begin()) : -1;
 
         GameObject& object = muscle.Body().GetGameObject();

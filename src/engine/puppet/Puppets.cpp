@@ -11,7 +11,8 @@ void Puppets::Add(Puppet& puppet) {
 
 void Puppets::BeforePhysics() {
     std::erase_if(_puppets, [](const Ref<Puppet>& puppet) { return !puppet; });
-    _activeCount = static_cast<int>(std::ranges::count_if(_puppets, [](const auto& puppet) { return puppet->IsActive(); }));
+    _activeCount =
+        static_cast<int>(std::ranges::count_if(_puppets, [](const auto& puppet) { return puppet->IsActive(); }));
     Run(&Puppet::BeforePhysics);
 }
 

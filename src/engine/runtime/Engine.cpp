@@ -14,6 +14,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
+#include "engine/puppet/Puppets.h"
 #include "engine/render/WorldPass.h"
 #include "engine/runtime/Display.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,7 @@ struct Engine::Systems {
 
     Animation animation;
     Physics3D physics3D;
+    Puppets puppets;
     Physics2D physics2D;
 
     Routines routines;
@@ -123,8 +125,9 @@ void Engine::Step() {
     _systems->scene.RunStarts();
     _systems->scene.RunFixedUpdates();
 
-    // puppets
+    _systems->puppets.BeforePhysics();
     _systems->physics3D.Step(Time::StepLength());
+    _systems->puppets.AfterPhysics();
     _systems->physics2D.Step(Time::StepLength());
 }
 
@@ -141,11 +144,12 @@ void Engine::Update() {
 void Engine::LateUpdate() {
     _systems->scene.RunStarts();
 
+    _systems->puppets.BeforeAnimation();
     _systems->animation.Update();
 
     _systems->scene.RunLateUpdates();
 
-    // puppet mapping
+    _systems->puppets.AfterAnimation();
 
     SkeletonAnimator::UpdateAll();
     Guarded(VirtualCamera::UpdateRig);

@@ -147,9 +147,12 @@ void BehaviourCustomPuppet::SetState(State newState) {
     if (newState == _state || (newState == State::GetUp && Muscles().empty())) return;
     _unpinnedTimer = _getUpTimer = 0.0f;
     switch (newState) {
-        case State::Puppet: return EnterPuppet();
-        case State::Unpinned: return EnterUnpinned();
-        case State::GetUp: return EnterGetUp();
+        case State::Puppet:
+            return EnterPuppet();
+        case State::Unpinned:
+            return EnterUnpinned();
+        case State::GetUp:
+            return EnterGetUp();
     }
 }
 
@@ -271,7 +274,8 @@ bool BehaviourCustomPuppet::RegainPins(float deltaTime) {
         MuscleState& state = muscle.state;
         state.muscleWeightMlp = Lerp(_unpinnedMuscleWeightMlp, 1.0f, state.pinWeightMlp);
         if (_state == State::GetUp) state.muscleDamperAdd = 0.0f;
-        state.pinWeightMlp += props.regainPinSpeed * _regainPinSpeed * GetUpFactor(muscle, _getUpRegainPinSpeedMlp) * deltaTime;
+        state.pinWeightMlp +=
+            props.regainPinSpeed * _regainPinSpeed * GetUpFactor(muscle, _getUpRegainPinSpeedMlp) * deltaTime;
     }
     return true;
 }
@@ -280,7 +284,8 @@ bool BehaviourCustomPuppet::IsKnockedOut(const Muscle& muscle, const MuscleProps
     if (!_hasCollidedSinceGetUp || GetPuppet().IsBlending()) return false;
     const float configuredPin = muscle.pinWeight * GetPuppet().PinWeight();
     const float offset = SqrLength(muscle.positionOffset) * (unpinnedMuscleKnockout ? 1.0f : configuredPin);
-    const float limit = GetUpFactor(muscle, _getUpKnockOutDistanceMlp) * props.knockOutDistance * std::sqrt(_knockOutDistance);
+    const float limit =
+        GetUpFactor(muscle, _getUpKnockOutDistanceMlp) * props.knockOutDistance * std::sqrt(_knockOutDistance);
     return offset > 0.0f && offset > limit && muscle.state.pinWeightMlp * configuredPin <= _pinWeightThreshold;
 }
 
@@ -323,7 +328,8 @@ void BehaviourCustomPuppet::ChangeNormalMode() {
 bool BehaviourCustomPuppet::SetKinematic() const {
     const Puppet& puppet = GetPuppet();
     return puppet.IsActive() && _state == State::Puppet && !puppet.IsBlending() && _getupAnimationBlendWeight <= 0.0f &&
-           std::ranges::all_of(Muscles(), [](const Muscle& m) { return !m.IsConnected() || m.state.pinWeightMlp >= 1.0f; });
+           std::ranges::all_of(Muscles(),
+                               [](const Muscle& m) { return !m.IsConnected() || m.state.pinWeightMlp >= 1.0f; });
 }
 
 void BehaviourCustomPuppet::BlendMapping(float deltaTime) {
@@ -332,8 +338,9 @@ void BehaviourCustomPuppet::BlendMapping(float deltaTime) {
         disturbed = disturbed || muscle.state.pinWeightMlp < 1.0f;
         const MuscleProps& props = GetProps(muscle.group);
         const float shown = _state == State::Puppet ? props.maxMappingWeight : 1.0f;
-        muscle.state.mappingWeightMlp = MoveTowards(muscle.state.mappingWeightMlp, disturbed ? shown : props.minMappingWeight,
-                                                    deltaTime * _masterProps.mappingBlendSpeed);
+        muscle.state.mappingWeightMlp =
+            MoveTowards(muscle.state.mappingWeightMlp, disturbed ? shown : props.minMappingWeight,
+                        deltaTime * _masterProps.mappingBlendSpeed);
     }
 }
 
@@ -351,7 +358,8 @@ void BehaviourCustomPuppet::OnReadBehaviour(float deltaTime) {
     }
 
     if ((_state == State::GetUp && _getUpTimer < _minGetUpDuration * 0.1f) || _getupAnimationBlendWeight > 0.0f) {
-        _getUpPosition += root.Up() * glm::dot(root.Position() - _getUpPosition, root.Up()) + platformVelocity * deltaTime;
+        _getUpPosition +=
+            root.Up() * glm::dot(root.Position() - _getUpPosition, root.Up()) + platformVelocity * deltaTime;
         MoveTarget(_getUpPosition);
     }
 
@@ -387,14 +395,16 @@ void BehaviourCustomPuppet::FlipYRot() {
 
 bool BehaviourCustomPuppet::IsGrounded() const {
     return !Muscles().empty() &&
-           !Physics3D::OverlapSphere(Muscles()[0].GetTransform().Position(), _groundedCheckRadius, _groundLayers).empty();
+           !Physics3D::OverlapSphere(Muscles()[0].GetTransform().Position(), _groundedCheckRadius, _groundLayers)
+                .empty();
 }
 
 bool BehaviourCustomPuppet::IsProne() const {
     if (Muscles().empty()) return false;
     const Quat hips = Muscles()[0].GetTransform().Rotation();
     const Transform& root = GetPuppet().TargetRoot();
-    return _isQuadruped ? glm::dot(hips * _hipsUp, root.Right()) > 0.0f : glm::dot(hips * _hipsForward, root.Up()) < 0.0f;
+    return _isQuadruped ? glm::dot(hips * _hipsUp, root.Right()) > 0.0f
+                        : glm::dot(hips * _hipsForward, root.Up()) < 0.0f;
 }
 
 const MuscleProps& BehaviourCustomPuppet::GetProps(MuscleGroup group) const {

@@ -86,7 +86,8 @@ private:
     void KillStart() override;
     void KillEnd() override { SetState(State::Unpinned); }
     void Resurrect() override;
-    void OnTeleport(const Quat& deltaRotation, const Vec3& deltaPosition, const Vec3& pivot, bool moveToTarget) override;
+    void OnTeleport(const Quat& deltaRotation, const Vec3& deltaPosition, const Vec3& pivot,
+                    bool moveToTarget) override;
     void OnMuscleAdded(Muscle& muscle) override { SetColliders(muscle, _state == State::Unpinned); }
     void OnMuscleRemoved(Muscle& muscle) override { SetColliders(muscle, true); }
     void OnMuscleDisconnected(Muscle& muscle) override { SetColliders(muscle, true); }

@@ -13,7 +13,8 @@ constexpr float kImpulseScale = 0.3f;
 /// Small knocks count for less the more puppets there are, if the scene asks for it.
 float CrowdFactor() {
     const Ref<PuppetSettings>& settings = PuppetSettings::Instance;
-    return 1.0f + (settings ? static_cast<float>(Puppets::ActiveCount()) * settings->activePuppetCollisionThresholdMlp : 0.0f);
+    return 1.0f +
+           (settings ? static_cast<float>(Puppets::ActiveCount()) * settings->activePuppetCollisionThresholdMlp : 0.0f);
 }
 
 /// Above 1 for a boosted muscle of another puppet.
@@ -103,9 +104,11 @@ void BehaviourCustomPuppet::UnPinMuscle(Muscle& muscle, float unpin) const {
     MuscleState& state = muscle.state;
     if (!(unpin > 0.0f) || state.immunity >= 1.0f || !muscle.IsConnected()) return;
     const MuscleProps& props = GetProps(muscle.group);
-    const float resistance = props.collisionResistance * _collisionResistance.Evaluate(glm::length(muscle.TargetVelocity())) *
+    const float resistance = props.collisionResistance *
+                             _collisionResistance.Evaluate(glm::length(muscle.TargetVelocity())) *
                              GetUpFactor(muscle, _getUpCollisionResistanceMlp);
-    state.pinWeightMlp = std::max(state.pinWeightMlp - unpin / resistance * (1.0f - state.immunity), props.minPinWeight);
+    state.pinWeightMlp =
+        std::max(state.pinWeightMlp - unpin / resistance * (1.0f - state.immunity), props.minPinWeight);
 }
 
 float BehaviourCustomPuppet::GetFalloff(int muscle, int origin, float parents, float children, float group) const {
@@ -118,7 +121,8 @@ float BehaviourCustomPuppet::GetFalloff(int muscle, int origin, float parents, f
 }
 
 bool BehaviourCustomPuppet::InOneGroup(MuscleGroup a, MuscleGroup b) const {
-    return a == b || std::ranges::any_of(_groupOverrides, [&](const auto& entry) { return entry.Contains(a) && entry.Contains(b); });
+    return a == b || std::ranges::any_of(_groupOverrides,
+                                         [&](const auto& entry) { return entry.Contains(a) && entry.Contains(b); });
 }
 
 // Boosts
@@ -128,7 +132,8 @@ void BehaviourCustomPuppet::Boost(float immunity, float impulseMlp) {
     BoostImpulseMlp(impulseMlp);
 }
 
-void BehaviourCustomPuppet::Boost(int muscle, float immunity, float impulseMlp, float boostParents, float boostChildren) {
+void BehaviourCustomPuppet::Boost(int muscle, float immunity, float impulseMlp, float boostParents,
+                                  float boostChildren) {
     BoostImmunity(muscle, immunity, boostParents, boostChildren);
     BoostImpulseMlp(muscle, impulseMlp, boostParents, boostChildren);
 }

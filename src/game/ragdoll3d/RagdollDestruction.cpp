@@ -13,7 +13,8 @@ void RagdollDestruction::Describe(Fields<RagdollDestruction>& fields) {
 void RagdollDestruction::DetachAllMuscles() {
     constexpr size_t kMusclesKept = 2;
     std::vector<Ref<ConfigurableJoint>> joints;
-    for (size_t i = kMusclesKept; _puppet && i < _puppet->Muscles().size(); ++i) joints.push_back(_puppet->Muscles()[i].joint);
+    for (size_t i = kMusclesKept; _puppet && i < _puppet->Muscles().size(); ++i)
+        joints.push_back(_puppet->Muscles()[i].joint);
     DetachEach(joints);
 }
 
