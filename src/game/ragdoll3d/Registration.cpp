@@ -1,11 +1,9 @@
 #include "game/ragdoll3d/Registration.h"
 
 #include "engine/content/Registry.h"
-#include "game/ragdoll3d/ExplodePartsRagdollOnDeath.h"
 #include "game/ragdoll3d/FreezeMe.h"
 #include "game/ragdoll3d/RagdollDestruction.h"
 #include "game/ragdoll3d/SleepThresholdChanger.h"
-#include "game/ragdoll3d/SoldierOverlapManager.h"
 #include "game/ragdoll3d/SoldierPuppetController.h"
 #include "game/ragdoll3d/bridge/DisableConstraints.h"
 #include "game/ragdoll3d/bridge/SkeletonUtilityBoneCustom.h"
@@ -19,9 +17,9 @@ namespace game {
 
 void RegisterRagdoll3D(engine::Registry& registry) {
     registry.Components<DisableConstraints, SkeletonUtilityBoneCustom, SkeletonUtilityCustom>();
-    registry.Components<BehaviourCustomPuppet, SoldierPuppetController, SoldierOverlapManager>();
+    registry.Components<BehaviourCustomPuppet, SoldierPuppetController>();
     registry.Components<FreezeMe, SleepThresholdChanger>();
-    registry.Components<RagdollDestruction, RagdollExploder, ExplodePartsRagdollOnDeath>();
+    registry.Components<RagdollDestruction, RagdollExploder>();
     registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
     registry.Assets<BodyMeshPartsSO>();
 }
