@@ -6,8 +6,9 @@ namespace game {
 
 /// One press, hold or tap, and what lay under it.
 struct TouchDTO {
-    /// Where the position shows in the world now, at z = 0.
-    Vec3 TouchWorldPosition() const;
+    /// The point at z = 0 that the main camera now shows at a pixel.
+    static Vec3 ToWorld(const Vec2& screenPosition);
+    Vec3 TouchWorldPosition() const { return ToWorld(TouchPosition); }
 
     Vec2 TouchPosition;  // pixels
     bool IsTouchUI = false;

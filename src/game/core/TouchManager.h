@@ -8,6 +8,7 @@
 namespace engine {
 class InputAction;
 class PlayerInput;
+struct InputContext;
 }  // namespace engine
 
 namespace game {
@@ -49,8 +50,8 @@ public:
 
 private:
     void TouchStarted() { OnTouchStartedEvent.Raise(); }
-    void TouchPressed(double time);
-    void TouchEnded(double time);
+    void TouchPressed(const InputContext& context);
+    void TouchEnded(const InputContext& context);
     void TouchMoved();
     void TouchHeld() { RaiseWithTouch(OnTouchHoldActivateEvent); }
     void Touch2Started();

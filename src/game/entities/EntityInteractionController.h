@@ -11,6 +11,7 @@
 namespace game {
 
 class IItemActionsPanel;
+class ISelectionManager;
 
 /// Carries out the player's actions on one entity and drags it after the finger. Each action raises its event list,
 /// calls its hook, and only then changes its toggle.
@@ -122,10 +123,12 @@ private:
 
     void EntityReleased();
     void SetListedBodiesKinematic(bool kinematic) const;
+    std::optional<TwoFingers> FindTwoFingers() const;
     Vec3 GrabbedPoint() const;
     void StretchBetween(const TwoFingers& fingers);
     void SetSize(float size);
     IItemActionsPanel* ActionsPanel() const;
+    ISelectionManager* Selection() const;
     bool IsSelectedEntity() const;
 
     bool _startFrozen = false;

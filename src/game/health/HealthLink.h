@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "game/health/HealthBase.h"
 
@@ -24,11 +25,13 @@ private:
     void Awake() override;
 
     void Mirror(HealthBase& from, HealthBase& to);
+    /// Makes a change to the other health, unless that change is itself the echo of one.
+    void Pass(const std::function<void()>& change);
 
     HealthFamily _lead = HealthFamily::VeskoPlayHealth;
     Ref<HealthBase> _leader;
     Ref<HealthBase> _follower;
-    bool _mirroring = false;  // keeps a mirrored damage from coming back
+    bool _mirroring = false;
 };
 
 }  // namespace game

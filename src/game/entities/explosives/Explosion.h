@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A shove without damage, given once when its object wakes.
+/// A shove without damage, given once as soon as its object is made.
 class Explosion : public Component {
 public:
     static void Describe(Fields<Explosion>& fields);
@@ -13,7 +13,7 @@ public:
     float ExplosionForce() const { return _explosionForce; }
 
 private:
-    void Awake() override;
+    void Start() override;
 
     float _explosionSize = 4.0f;    // the radius
     float _explosionForce = 10.0f;  // a change of velocity

@@ -16,6 +16,7 @@ public:
 protected:
     void Awake() override { _rigidbody = GetComponent<Rigidbody>(); }
 
+    virtual bool Evaluates(const Rigidbody& /*own*/) const { return true; }
     virtual float DamageOf(const Rigidbody& own, const Collision& collision) const = 0;
     virtual void Deal(float damage, const Collision& collision) = 0;
 

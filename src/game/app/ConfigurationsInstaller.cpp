@@ -1,0 +1,24 @@
+#include "game/app/ConfigurationsInstaller.h"
+
+#include "engine/content/Fields.h"
+#include "engine/inject/Container.h"
+
+namespace game {
+
+void ConfigurationsInstaller::Describe(Fields<ConfigurationsInstaller>& fields) {
+    fields.Setting("inventoryConfiguration", &ConfigurationsInstaller::_inventoryConfiguration);
+    fields.Setting("itemActionsConfiguration", &ConfigurationsInstaller::_itemActionsConfiguration);
+    fields.Setting("weaponManagerConfiguration", &ConfigurationsInstaller::_weaponManagerConfiguration);
+    fields.Setting("objectSpawnConfiguration", &ConfigurationsInstaller::_objectSpawnConfiguration);
+    fields.Setting("globalActionsConfiguration", &ConfigurationsInstaller::_globalActionsConfiguration);
+}
+
+void ConfigurationsInstaller::InstallBindings(Container& container) {
+    container.Bind<InventoryConfiguration>().ToAsset(_inventoryConfiguration);
+    container.Bind<ItemActionsConfiguration>().ToAsset(_itemActionsConfiguration);
+    container.Bind<WeaponManagerConfiguration>().ToAsset(_weaponManagerConfiguration);
+    container.Bind<GeneralObjectSpawnConfiguration>().ToAsset(_objectSpawnConfiguration);
+    container.Bind<GlobalActionsConfiguration>().ToAsset(_globalActionsConfiguration);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/entities/explosives/ExplosionTrigger.h"
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void ExplosionTrigger::Describe(Fields<ExplosionTrigger>& fields) {
+    fields.Setting("trigger", &ExplosionTrigger::_trigger);
+    fields.Setting("updateTrigger", &ExplosionTrigger::_updateTrigger);
+}
+
+void ExplosionTrigger::Update() {
+    if (_updateTrigger && !_trigger->IsTrigger()) _trigger->SetTrigger(true);
+}
+
+}  // namespace game

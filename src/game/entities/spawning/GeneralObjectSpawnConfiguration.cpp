@@ -1,0 +1,25 @@
+#include "game/entities/spawning/GeneralObjectSpawnConfiguration.h"
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void GeneralObjectSpawnConfiguration::SpawnableObject::Describe(Fields<SpawnableObject>& fields) {
+    fields.Setting("id", &SpawnableObject::Id);
+    fields.Setting("template", &SpawnableObject::Template);
+}
+
+void GeneralObjectSpawnConfiguration::Describe(Fields<GeneralObjectSpawnConfiguration>& fields) {
+    fields.Setting("spawnableObjects", &GeneralObjectSpawnConfiguration::_spawnableObjects);
+}
+
+GeneralObjectSpawnConfiguration::Table GeneralObjectSpawnConfiguration::SpawnableObjects() const {
+    Table table;
+    for (const SpawnableObject& object : _spawnableObjects) {
+        const bool isNew = table.emplace(object.Id, object.Template).second;
+        if (!isNew) throw ContentError("the item id \"" + object.Id + "\" is listed twice");
+    }
+    return table;
+}
+
+}  // namespace game

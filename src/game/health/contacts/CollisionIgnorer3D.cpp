@@ -1,0 +1,18 @@
+#include "game/health/contacts/CollisionIgnorer3D.h"
+
+#include "engine/content/Fields.h"
+#include "engine/physics3d/Physics3D.h"
+
+namespace game {
+
+void CollisionIgnorer3D::Describe(Fields<CollisionIgnorer3D>& fields) {
+    fields.Setting("collidersToIgnoreEachother", &CollisionIgnorer3D::_collidersToIgnoreEachother);
+}
+
+void CollisionIgnorer3D::Awake() {
+    std::vector<Collider*> colliders;
+    for (const Ref<Collider>& collider : _collidersToIgnoreEachother) colliders.push_back(&*collider);
+    Physics3D::IgnoreCollisions(colliders);
+}
+
+}  // namespace game

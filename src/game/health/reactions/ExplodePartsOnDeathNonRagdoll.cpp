@@ -1,0 +1,30 @@
+#include "game/health/reactions/ExplodePartsOnDeathNonRagdoll.h"
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void ExplodePartsOnDeathNonRagdoll::Describe(Fields<ExplodePartsOnDeathNonRagdoll>& fields) {
+    fields.Setting("originalRigidbody", &ExplodePartsOnDeathNonRagdoll::_originalRigidbody);
+    fields.Setting("partsToDetach", &ExplodePartsOnDeathNonRagdoll::_partsToDetach);
+    fields.Setting("onPartsDetach", &ExplodePartsOnDeathNonRagdoll::_onPartsDetach);
+}
+
+void ExplodePartsOnDeathNonRagdoll::Start() {
+    RequireComponent<VeskoPlayHealth>().OnDeathEvent.Add(this, &ExplodePartsOnDeathNonRagdoll::DetachParts);
+}
+
+void ExplodePartsOnDeathNonRagdoll::DetachParts() {
+    const float mass = _originalRigidbody->Mass() / static_cast<float>(_partsToDetach.size() + 1);
+    const auto loosen = [mass](Rigidbody& body) {
+        body.SetMass(mass);
+        body.SetKinematic(false);
+        body.SetConstraints(RigidbodyConstraints::Plane);
+    };
+    loosen(*_originalRigidbody);
+    for (const Ref<GameObject>& part : _partsToDetach) loosen(part->AddComponent<Rigidbody>());
+    _onPartsDetach.Raise();
+    Destroy(GetGameObject(), kRemainsLifetime);
+}
+
+}  // namespace game
