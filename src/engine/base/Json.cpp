@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "engine/base/Errors.h"
+#include "engine/base/TextFile.h"
 
 namespace engine {
 
@@ -110,11 +109,7 @@ Json Json::Parse(std::string_view text, const std::string& source) {
 }
 
 Json Json::Load(const std::filesystem::path& file, const std::string& source) {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(source + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), source);
+    return Parse(ReadTextFile(file), source);
 }
 
 std::string Json::ToText(int indent) const {

@@ -1,11 +1,16 @@
 #include "game/services/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/services/AdScreen.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/SandboxAdBreakController.h"
+#include "game/services/legacy/AdShow.h"
+#include "game/services/legacy/AdsManager.h"
 
 namespace game {
 
 void RegisterServices(engine::Registry& registry) {
-    registry.Components<>();
+    registry.Components<AnalyticsManager, AdScreen, SandboxAdBreakController, AdsManager, AdShow>();
 }
 
 }  // namespace game
