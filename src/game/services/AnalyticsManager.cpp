@@ -151,7 +151,7 @@ void AnalyticsManager::HideInterstitialAd() {
 
 void AnalyticsManager::TryShowRazirEvidadiAd() {
     if (_timeSinceLastAd < _razirEvidadiAdThreshold || _enteredAd) return;
-    Input::SetProcessing(InputProcessing::InFrame);
+    Input::SetUpdateMode(InputUpdateMode::FrameUpdate);
     _enteredAd = true;
     // Time stops first, because a request may fail at once, and its failure must find the scale to restore.
     _lastTimeScale = Time::Scale();
@@ -163,7 +163,7 @@ void AnalyticsManager::EndHookedAd() {
     if (!_lastTimeScale) return;
     Time::SetScale(*_lastTimeScale);
     _lastTimeScale.reset();
-    Input::SetProcessing(InputProcessing::InStep);
+    Input::SetUpdateMode(InputUpdateMode::PhysicsStep);
     _enteredAd = false;
 }
 

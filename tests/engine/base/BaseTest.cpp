@@ -1,0 +1,80 @@
+#include "engine/base/Event.h"
+#include "engine/base/Random.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing_support::Near;
+
+struct Ear : Object {
+    explicit Ear(std::string& log, char mark) : log(log), mark(mark) {}
+    void Hear() { log += mark; }
+    void Shout() { log += '!'; }
+
+    std::string& log;
+    char mark;
+};
+
+TEST(Event, CallsASnapshotInOrderAndSkipsTheDead) {
+    std::string log;
+    Event<int> event;
+    Ear a(log, 'a');
+    Ear late(log, 'l');
+    auto doomed = std::make_unique<Ear>(log, 'd');
+    event.Add(&a, [&](int /*value*/) {
+        event.Remove(&a, &Ear::Hear);
+        event.Add(&late, &Ear::Hear);
+        doomed.reset();
+    });
+    event.Add(&a, &Ear::Hear);
+    event.Add(doomed.get(), &Ear::Hear);
+    event.Add(&a, &Ear::Shout);
+    event.Add(&a, &Ear::Hear);
+
+    event.Raise(1);
+    EXPECT_EQ(std::exchange(log, ""), "a!a");
+    event.Raise(2);
+    EXPECT_EQ(log, "a!l");
+}
+
+TEST(Ref, TestsFalseAndThrowsOnceItsTargetIsGone) {
+    std::string log;
+    auto ear = std::make_unique<Ear>(log, 'a');
+    const Ref<Ear> reference = *ear;
+    const Ref<Object> asBase = reference;
+    EXPECT_TRUE(asBase);
+
+    ear.reset();
+    EXPECT_FALSE(asBase);
+    EXPECT_EQ(reference.Get(), nullptr);
+    EXPECT_THROW(reference->Hear(), MissingObject);
+}
+
+TEST(Math, EulerAnglesApplyZThenXThenYAndComeBack) {
+    EXPECT_TRUE(Near(FromEuler({90, 90, 90}) * kRight, kRight));
+    EXPECT_TRUE(Near(FromEuler({0, 180, 30}) * kRight, {-std::sqrt(0.75f), 0.5f, 0}));
+    for (const Vec3 angles : {Vec3(0, 180, 30), Vec3(10, 20, 350), Vec3(300, 0, 180)}) {
+        EXPECT_TRUE(Near(ToEuler(FromEuler(angles)), angles, 0.01f));
+    }
+    EXPECT_TRUE(Near(LookRotation(kUp) * kForward, kUp));
+    EXPECT_TRUE(Near(FromToRotation(kUp, -kUp) * kUp, -kUp));
+    EXPECT_EQ(DeltaAngle(350, 10), 20);
+    EXPECT_EQ(DeltaAngle(180, 0), 180);
+}
+
+TEST(Random, RepeatsWithItsSeedAndExcludesTheUpperWholeNumber) {
+    const auto draws = [](uint32_t seed) {
+        const Random random(seed);
+        std::vector<int> values(200);
+        std::ranges::generate(values, [] { return Random::Range(-2, 2); });
+        return values;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+    EXPECT_EQ(std::ranges::min(draws(7)), -2);
+    EXPECT_EQ(std::ranges::max(draws(7)), 1);
+}
+
+}  // namespace
+}  // namespace engine
