@@ -5,7 +5,7 @@
 
 #include "engine/base/TextFile.h"
 #include "engine/content/Library.h"
-#include "game/app/GameContent.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ size_t RankOf(const std::string& path) {
 }
 
 TEST(Layering, IncludesPointOneWay) {
-    const auto sources = std::filesystem::canonical(game::DefaultContentFolder()).parent_path() / "src";
+    const auto sources = testing_support::ProjectFolder() / "src";
     const std::string directive = "#include \"";
     int checked = 0;
     for (const auto& file : engine::Library::ListFiles(sources, "")) {

@@ -1,10 +1,15 @@
 #include "support/EngineTest.h"
 
+#include "engine/online/Online.h"
 #include "game/app/GameContent.h"
 
 namespace testing_support {
 
 using namespace engine;
+
+std::filesystem::path ProjectFolder() {
+    return std::filesystem::canonical(game::DefaultContentFolder()).parent_path();
+}
 
 EngineTest::EngineTest() {
     Log::SetSink([this](LogLevel level, std::string_view line) {
@@ -62,7 +67,10 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) _engine->Frame(kFrame);
+    for (int i = 0; i < count; ++i) {
+        Online::Get().KeepPace(kFrame);
+        _engine->Frame(kFrame);
+    }
 }
 
 void EngineTest::Steps(int count) {

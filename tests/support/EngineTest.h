@@ -18,6 +18,9 @@
 
 namespace testing_support {
 
+/// The root of the source tree.
+std::filesystem::path ProjectFolder();
+
 /// Runs the real engine on the shipped content, with an empty scene and a fresh data folder.
 /// A test fails if it logs an error that it does not claim with `TakeError`.
 class EngineTest : public testing::Test {

@@ -9,12 +9,7 @@ namespace engine {
 
 void RegisterAudio(Registry& registry) {
     registry.Components<AudioSource>();
-    registry.Media("sounds", [](const std::filesystem::path& folder, Library& library) {
-        for (const auto& file : Library::ListFiles(folder, ".wav")) {
-            const std::string name = file.lexically_relative(folder).replace_extension().generic_string();
-            library.Add(std::string(AudioClip::kFolder) + name, std::make_unique<AudioClip>(file));
-        }
-    });
+    registry.Media("sounds", [](const auto& /*folder*/, Library& library) { library.AddEach<AudioClip>(".wav"); });
 }
 
 }  // namespace engine

@@ -56,6 +56,14 @@ public:
     /// For media loaders.
     void Add(const std::string& id, std::unique_ptr<Asset> asset);
 
+    /// Adds a T, made from its path, for each file with that ending in T's folder.
+    template <class T>
+    void AddEach(std::string_view ending) {
+        for (const auto& file : ListFiles(_folder / T::kFolder, ending)) {
+            Add(file.lexically_relative(_folder).replace_extension().generic_string(), std::make_unique<T>(file));
+        }
+    }
+
     /// Adds one more template or asset, as if `file` had been among the content.
     void AddFile(const std::string& id, Json file);
 

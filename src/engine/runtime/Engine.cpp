@@ -20,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Storage.h"
+#include "engine/online/Online.h"
 #include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/ui/Ui.h"
 
@@ -33,6 +35,8 @@ struct Engine::Systems {
     RunState runState;
     Content content{library};
     Random random{options.seed};
+    Storage storage{options.dataFolder};
+    Online online{options.online, options.dataFolder, library.Folder()};
     Time time;
     Screen screen{options.width, options.height};
     Display display{library, &Engine::Draw};

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/online/OnlineOptions.h"
+
 namespace engine {
 
 class Bitmap;
@@ -20,6 +22,7 @@ struct EngineOptions {
     int width = 1280;  // pixels
     int height = 720;
     std::filesystem::path dataFolder;
+    OnlineOptions online;
 };
 
 /// One run of the program: owns the systems and drives them through frames.

@@ -1,11 +1,13 @@
 #include "engine/video/Registration.h"
 
-#include "engine/content/Registry.h"
+#include "engine/content/Library.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
 void RegisterVideo(Registry& registry) {
-    registry.Components<>();
+    registry.Components<VideoPlayer>();
+    registry.Media("video", [](const auto& /*folder*/, Library& library) { library.AddEach<VideoClip>(".ogv"); });
 }
 
 }  // namespace engine

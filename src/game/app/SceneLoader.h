@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/Fields.h"
+#include "game/core/Prelude.h"
+
+namespace game {
+
+/// Replaces the boot scene with the first scene.
+class SceneLoader : public Component {
+public:
+    static void Describe(Fields<SceneLoader>& fields) { fields.Setting("sceneName", &SceneLoader::_sceneName); }
+
+private:
+    void Awake() override { Scene::Load(_sceneName); }
+
+    std::string _sceneName;
+};
+
+}  // namespace game
