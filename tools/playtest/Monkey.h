@@ -24,6 +24,7 @@ private:
     void Act();
     void Drag();
     void Pinch();
+    void LiftFingers();
     void PressAnyButton();
     void ComeBack();
 

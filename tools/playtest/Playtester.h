@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace playtest {
 
@@ -33,7 +34,7 @@ public:
 
     /// Taps the visible button with that object name or text.
     void Press(const std::string& name);
-    bool CanPress(const std::string& name) const;
+    static bool CanPress(const std::string& name);
 
     /// Chooses an item by tapping through the menu, its tab and its page, unless it is chosen already.
     void Pick(const std::string& id);
@@ -46,8 +47,8 @@ public:
 
 private:
     void Frame();
-    std::string ChosenItem() const;
-    void Reveal(const std::string& id);
+    bool IsChosen(const std::string& id) const;
+    void OpenPageOf(const engine::GameObject& item);
 
     engine::Engine& _engine;
     std::array<std::optional<engine::Vec2>, kFingers> _fingers;

@@ -7,12 +7,15 @@
 #include "game/app/MainMenuInstaller.h"
 #include "game/app/TouchDimensionInstaller.h"
 #include "game/app/VeskoPlaySOInstallers.h"
+#include "game/app/GeneralInstaller.h"
+#include "game/app/SceneLoader.h"
 
 namespace game {
 
 void RegisterApp(engine::Registry& registry) {
     registry.Components<InputsInstaller, ConfigurationsInstaller, InteractionsInstaller, TouchDimensionInstaller,
                         VeskoPlaySOInstallers, MainMenuInstaller>();
+    registry.Components<GeneralInstaller, SceneLoader>();
 }
 
 }  // namespace game

@@ -1,11 +1,19 @@
 #include "game/events/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/events/BreathingScaleAnimation.h"
+#include "game/events/EventUIDataSO.h"
+#include "game/events/EventsInstaller.h"
+#include "game/events/OpenSceneEvent.h"
+#include "game/events/menu/EventBigPreviewPopup.h"
+#include "game/events/menu/EventsUIInstaller.h"
 
 namespace game {
 
 void RegisterEvents(engine::Registry& registry) {
-    registry.Components<>();
+    registry.Assets<OpenSceneEvent, EventUIDataSO>();
+    registry.Components<BreathingScaleAnimation, EventsInstaller, EventsUIInstaller, EventsMenuUIController,
+                        EventsPanelUIController, OtherModesEventsPreviewer, EventCardUIController, EventBigPreviewPopup>();
 }
 
 }  // namespace game

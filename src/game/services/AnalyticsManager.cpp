@@ -7,6 +7,7 @@
 #include "game/core/GamePauseManager.h"
 #include "game/core/GlobalGameManager.h"
 #include "game/core/RetryUtility.h"
+#include "game/core/SingleInstance.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/services/AdScreen.h"
+#include "game/services/AdsVideoPlayer.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SandboxAdBreakController.h"
 #include "game/services/legacy/AdShow.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void RegisterServices(engine::Registry& registry) {
-    registry.Components<AnalyticsManager, AdScreen, SandboxAdBreakController, AdsManager, AdShow>();
+    registry.Components<AnalyticsManager, AdScreen, AdsVideoPlayer, SandboxAdBreakController, AdsManager, AdShow>();
 }
 
 }  // namespace game

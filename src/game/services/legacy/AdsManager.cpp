@@ -1,6 +1,7 @@
 #include "game/services/legacy/AdsManager.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/SingleInstance.h"
 #include "game/services/AnalyticsReport.h"
 
 namespace game {

@@ -1,0 +1,24 @@
+#include "game/events/BreathingScaleAnimation.h"
+
+#include "engine/content/Fields.h"
+#include "engine/storage/SaveStore.h"
+
+namespace game {
+
+void BreathingScaleAnimation::Describe(Fields<BreathingScaleAnimation>& fields) {
+    fields.Setting("transformToAnimate", &BreathingScaleAnimation::_transformToAnimate);
+    fields.Setting("toSize", &BreathingScaleAnimation::_toSize);
+    fields.Setting("duration", &BreathingScaleAnimation::_duration);
+    fields.Setting("eventData", &BreathingScaleAnimation::_eventData);
+    fields.State("isPulsing", &BreathingScaleAnimation::IsPulsing);
+}
+
+void BreathingScaleAnimation::Start() {
+    if (_eventData != nullptr && SaveStore::LoadFlag(_eventData->CompletedSaveStr())) return;
+    const auto resize = [this](const Vec3& scale) { _transformToAnimate->SetLocalScale(scale); };
+    _animation = Tween::Play(*this)
+                     .Then(_duration, Between(_transformToAnimate->LocalScale(), Vec3(_toSize), resize), Ease::InOutSine)
+                     .Loop(Tween::Looping::PingPong);
+}
+
+}  // namespace game
