@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "game/app/Boot.h"
+#include "game/entities/inventory/InventoryConfiguration.h"
 #include "game/entities/interaction/ISelectionManager.h"
 
 namespace playtest {
@@ -123,7 +124,7 @@ void Playtester::Pick(const std::string& id) {
     const Ref<GameObject> item = FindItemButton(id);
     if (IsChosen(id)) return;
     OpenPageOf(*item);
-    for (const char* turn : {"NextPage", "PreviousPage"}) {
+    for (const char* turn : {"Next", "Previous"}) {
         for (int page = 0; page < kMostPages && !CanPress(id) && CanPress(turn); ++page) {
             Press(turn);
             Wait(kPageTurn);
@@ -138,8 +139,8 @@ void Playtester::OpenPageOf(const GameObject& item) {
         Press("Build");
         Wait(kPageTurn);
     }
-    for (const ReachableButton& button : Ui::ReachableButtons()) {
-        if (!item.IsActive() && button.name.starts_with("Tab")) Tap(button.point);
+    for (const char* tab : NamesOf(game::InventoryType{})) {
+        if (!item.IsActive() && CanPress(tab)) Press(tab);
     }
 }
 

@@ -54,7 +54,7 @@ TEST(Ref, TestsFalseAndThrowsOnceItsTargetIsGone) {
 TEST(Math, EulerAnglesApplyZThenXThenYAndComeBack) {
     EXPECT_TRUE(Near(FromEuler({90, 90, 90}) * kRight, kRight));
     EXPECT_TRUE(Near(FromEuler({0, 180, 30}) * kRight, {-std::sqrt(0.75f), 0.5f, 0}));
-    for (const Vec3 angles : {Vec3(0, 180, 30), Vec3(10, 20, 350), Vec3(300, 0, 180)}) {
+    for (const Vec3& angles : {Vec3(0, 180, 30), Vec3(10, 20, 350), Vec3(300, 0, 180)}) {
         EXPECT_TRUE(Near(ToEuler(FromEuler(angles)), angles, 0.01f));
     }
     EXPECT_TRUE(Near(LookRotation(kUp) * kForward, kUp));
