@@ -11,12 +11,12 @@ namespace {
 
 // A folder may include only itself and the folders before it.
 const std::vector<std::string> kFolders{
-    "engine/base",    "engine/scene",     "engine/content",   "engine/async",    "engine/inject",  "engine/physics3d",
-    "engine/physics2d", "engine/input",   "engine/camera",    "engine/render",   "engine/particles", "engine/audio",
-    "engine/video",   "engine/ui",        "engine/animation", "engine/skeleton", "engine/puppet",  "engine/ai",
-    "engine/storage", "engine/online",    "engine/runtime",   "game/core",       "game/services",  "game/effects",
-    "game/health",    "game/entities",    "game/ragdoll3d",   "game/ragdoll2d",  "game/weapons",   "game/characters",
-    "game/ui",        "game/events",      "game/sandbox",     "game/battle",     "game/slingshot", "game/app"};
+    "engine/base",      "engine/scene",  "engine/content",   "engine/async",    "engine/inject",    "engine/physics3d",
+    "engine/physics2d", "engine/input",  "engine/camera",    "engine/render",   "engine/particles", "engine/audio",
+    "engine/video",     "engine/ui",     "engine/animation", "engine/skeleton", "engine/puppet",    "engine/ai",
+    "engine/storage",   "engine/online", "engine/runtime",   "game/core",       "game/services",    "game/effects",
+    "game/health",      "game/entities", "game/ragdoll3d",   "game/ragdoll2d",  "game/weapons",     "game/characters",
+    "game/ui",          "game/events",   "game/sandbox",     "game/battle",     "game/slingshot",   "game/app"};
 
 size_t RankOf(const std::string& path) {
     return std::ranges::find_if(kFolders, [&](const auto& folder) { return path.starts_with(folder + "/"); }) -

@@ -57,7 +57,8 @@ Vec2 Monkey::OnSomething() {
         if (object.GetComponent<Collider>() == nullptr && object.GetComponent<Collider2D>() == nullptr) return;
         const Vec2 point = Playtester::ToScreen(XY(object.GetTransform().Position()));
         // What a slingshot's pouch holds is one thing among many, but it is the only one worth dragging there.
-        const size_t weight = Scene::Layers().NameOf(object.Layer()) == "Ragdoll" && object.GetComponent<Collider2D>() ? 30 : 1;
+        const size_t weight =
+            Scene::Layers().NameOf(object.Layer()) == "Ragdoll" && object.GetComponent<Collider2D>() ? 30 : 1;
         if (screen.Contains(point)) points.insert(points.end(), weight, point);
     });
     return points.empty() ? Anywhere() : points[_bits() % points.size()];
@@ -120,7 +121,8 @@ void Monkey::PressAnyButton() {
 
 void Monkey::ComeBack() {
     constexpr int kMostTries = 200;
-    std::vector<std::string> way = kWayFromMenu.contains(_homeScene) ? kWayFromMenu.at(_homeScene) : std::vector<std::string>();
+    std::vector<std::string> way =
+        kWayFromMenu.contains(_homeScene) ? kWayFromMenu.at(_homeScene) : std::vector<std::string>();
     way.emplace_back("GoHome");
     for (int tries = 0; Scene::Name() != _homeScene; ++tries) {
         if (tries == kMostTries) throw std::runtime_error("the monkey found no way back to " + _homeScene);

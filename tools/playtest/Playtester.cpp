@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "game/app/Boot.h"
-#include "game/entities/inventory/InventoryConfiguration.h"
 #include "game/entities/interaction/ISelectionManager.h"
+#include "game/entities/inventory/InventoryConfiguration.h"
 
 namespace playtest {
 

@@ -57,7 +57,8 @@ public:
     }
 
     void End() {
-        if (const std::string extra = Next(); !extra.empty()) throw std::runtime_error("\"" + extra + "\" is one word too many");
+        if (const std::string extra = Next(); !extra.empty())
+            throw std::runtime_error("\"" + extra + "\" is one word too many");
     }
 
 private:
@@ -75,7 +76,8 @@ std::function<void()> ReadCommand(Words& words, Playtester& player, const Script
     if (command == "press") return [&player, name = words.Rest()] { player.Press(name); };
     if (command == "pick") return [&player, id = words.Rest()] { player.Pick(id); };
     if (command == "tap") return [&player, at = words.Position()] { player.Tap(at); };
-    if (command == "down") return [&player, finger = words.Finger(), at = words.Position()] { player.Down(finger, at); };
+    if (command == "down")
+        return [&player, finger = words.Finger(), at = words.Position()] { player.Down(finger, at); };
     if (command == "move") {
         return [&player, finger = words.Finger(), to = words.Position(), seconds = words.Seconds()] {
             player.Move(finger, to, seconds);

@@ -22,7 +22,8 @@ std::string EventText(const std::string& name, const AnalyticsParameters& parame
 void FileAnalytics::Report(const std::string& name, const AnalyticsParameters& parameters) {
     const std::string line = EventText(name, parameters) + "\n";
     try {
-        if (std::filesystem::exists(_file) && std::filesystem::file_size(_file) + line.size() > kSizeLimit) DropOlderHalf();
+        if (std::filesystem::exists(_file) && std::filesystem::file_size(_file) + line.size() > kSizeLimit)
+            DropOlderHalf();
         WriteTextFile(_file, line, std::ios::app);
     } catch (const std::runtime_error& error) {
         if (!std::exchange(_warned, true)) Log::Warning("Analytics events are dropped: {}", error.what());
@@ -44,7 +45,8 @@ void PostedAnalytics::Report(const std::string& name, const AnalyticsParameters&
         try {
             request.Perform(stop);
         } catch (const std::exception& error) {
-            if (!stop.stop_requested()) Log::Warning("The analytics event {} was not delivered: {}", name, error.what());
+            if (!stop.stop_requested())
+                Log::Warning("The analytics event {} was not delivered: {}", name, error.what());
         }
     });
 }

@@ -49,7 +49,8 @@ bool IsWebAddress(const std::string& url) {
 std::string HttpRequest::Perform(const std::stop_token& stop) const {
     const CurlHandle<CURL, curl_easy_cleanup> request(IsHttpAvailable() ? curl_easy_init() : nullptr);
     if (!request) throw std::runtime_error("Requests cannot be made");
-    const CurlHandle<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
+    const CurlHandle<curl_slist, curl_slist_free_all> headers(
+        curl_slist_append(nullptr, "Content-Type: application/json"));
     std::string body;
     const auto set = [&request](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
     set(CURLOPT_URL, url.c_str());

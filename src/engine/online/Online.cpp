@@ -34,7 +34,8 @@ DependencyStatus Inspect(const std::string& analyticsUrl, const std::string& rem
 
 }  // namespace
 
-Online::Online(OnlineOptions options, const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder)
+Online::Online(OnlineOptions options, const std::filesystem::path& dataFolder,
+               const std::filesystem::path& contentFolder)
     : _options(std::move(options)),
       _app{MakeSecondAnalytics(_options, dataFolder, _posts),
            RemoteConfig(MakeDownload(_options, contentFolder, _localWork, _fetches))} {

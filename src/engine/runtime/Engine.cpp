@@ -11,6 +11,7 @@
 #include "engine/content/Library.h"
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
+#include "engine/online/Online.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
@@ -20,9 +21,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/Storage.h"
-#include "engine/online/Online.h"
 #include "engine/skeleton/SkeletonAnimator.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {

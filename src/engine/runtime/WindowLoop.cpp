@@ -24,7 +24,8 @@ Clock::duration ShortestFrame(const Window& window) {
     // Slightly short, so that a display of the same rate sets the pace instead of beating against this one.
     constexpr double kShare = 0.97;
     const int target = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultRate;
-    return std::chrono::duration_cast<Clock::duration>(Seconds(kShare / (window.IsMinimized() ? kMinimizedRate : target)));
+    return std::chrono::duration_cast<Clock::duration>(
+        Seconds(kShare / (window.IsMinimized() ? kMinimizedRate : target)));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void SaveFile::Open() {
     if (Statement check(database, "PRAGMA quick_check"); !check.Step() || check.Column(0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT);
     }
-    Statement(database, "CREATE TABLE IF NOT EXISTS saved (section TEXT, key TEXT, value TEXT, PRIMARY KEY (section, key))")
+    Statement(database,
+              "CREATE TABLE IF NOT EXISTS saved (section TEXT, key TEXT, value TEXT, PRIMARY KEY (section, key))")
         .Step();
     Statement rows(database, "SELECT section, key, value FROM saved");
     while (rows.Step()) _values[{rows.Column(0), rows.Column(1)}] = rows.Column(2);
@@ -115,7 +116,8 @@ void SaveFile::Flush() {
     try {
         Statement(_database.get(), "BEGIN IMMEDIATE").Step();
         for (const auto& [key, text] : _unsaved) {
-            Statement(_database.get(), "INSERT OR REPLACE INTO saved VALUES (?, ?, ?)", {key.first, key.second, text}).Step();
+            Statement(_database.get(), "INSERT OR REPLACE INTO saved VALUES (?, ?, ?)", {key.first, key.second, text})
+                .Step();
         }
         Statement(_database.get(), "COMMIT").Step();
         _unsaved.clear();

@@ -15,7 +15,8 @@ void ReadSize(const std::string& text, engine::EngineOptions& options) {
     std::istringstream stream(text);
     char separator = 0;
     const bool read = stream >> options.width >> separator >> options.height && separator == 'x' && stream.eof();
-    if (!read || std::min(options.width, options.height) < kSmallest || std::max(options.width, options.height) > kLargest) {
+    if (!read || std::min(options.width, options.height) < kSmallest ||
+        std::max(options.width, options.height) > kLargest) {
         throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallest, kLargest));
     }
 }
@@ -26,14 +27,17 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
     app.add_option_function<std::string>(
            "--size", [&engine](const std::string& text) { ReadSize(text, engine); }, "Size of the screen in pixels")
         ->type_name("WxH");
-    app.add_option("--data-dir", engine.dataFolder, "Folder for saved progress, analytics and crash reports")->type_name("DIR");
+    app.add_option("--data-dir", engine.dataFolder, "Folder for saved progress, analytics and crash reports")
+        ->type_name("DIR");
     app.add_option("--content", options.contentFolder, "Folder to read the content from")->type_name("DIR");
-    app.add_option("--remote-config", engine.online.remoteConfigUrl, "Fetch the remote values from there (file, http, https)")
+    app.add_option("--remote-config", engine.online.remoteConfigUrl,
+                   "Fetch the remote values from there (file, http, https)")
         ->type_name("URL");
     app.add_option("--analytics-url", engine.online.analyticsUrl, "Post the second service's analytics events there")
         ->type_name("URL");
     app.add_flag("--offline", engine.online.offline, "Act as if there were no network");
-    app.add_flag_callback("--verbose", [] { engine::Log::SetLevel(engine::LogLevel::Debug); }, "Also log the debug lines");
+    app.add_flag_callback(
+        "--verbose", [] { engine::Log::SetLevel(engine::LogLevel::Debug); }, "Also log the debug lines");
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "engine/content/Registry.h"
 #include "game/app/ConfigurationsInstaller.h"
+#include "game/app/GeneralInstaller.h"
 #include "game/app/InputsInstaller.h"
 #include "game/app/InteractionsInstaller.h"
 #include "game/app/MainMenuInstaller.h"
+#include "game/app/SceneLoader.h"
 #include "game/app/TouchDimensionInstaller.h"
 #include "game/app/VeskoPlaySOInstallers.h"
-#include "game/app/GeneralInstaller.h"
-#include "game/app/SceneLoader.h"
 
 namespace game {
 

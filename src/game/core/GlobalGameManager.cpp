@@ -1,6 +1,7 @@
 #include "game/core/GlobalGameManager.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/SingleInstance.h"
 
 namespace game {
 
@@ -10,11 +11,7 @@ void GlobalGameManager::Describe(Fields<GlobalGameManager>& fields) {
 }
 
 void GlobalGameManager::Awake() {
-    if (Instance) {
-        Destroy(GetGameObject());
-    } else {
-        Instance = this;
-    }
+    ClaimInstance(Instance, *this);
 }
 
 }  // namespace game

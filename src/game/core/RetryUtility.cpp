@@ -17,7 +17,8 @@ Task<> RetryUtility::RetryAsync(std::function<Task<>()> operation, int maxAttemp
                 Log::Error("{}", message);
                 std::throw_with_nested(std::runtime_error(message));
             }
-            Log::Error("Attempt {} of {} failed: {}. Retrying in {} seconds... ", attempt, maxAttempts, error.what(), delay);
+            Log::Error("Attempt {} of {} failed: {}. Retrying in {} seconds... ", attempt, maxAttempts, error.what(),
+                       delay);
         }
         co_await Delay(delay);
     }

@@ -16,9 +16,10 @@ void BreathingScaleAnimation::Describe(Fields<BreathingScaleAnimation>& fields) 
 void BreathingScaleAnimation::Start() {
     if (_eventData != nullptr && SaveStore::LoadFlag(_eventData->CompletedSaveStr())) return;
     const auto resize = [this](const Vec3& scale) { _transformToAnimate->SetLocalScale(scale); };
-    _animation = Tween::Play(*this)
-                     .Then(_duration, Between(_transformToAnimate->LocalScale(), Vec3(_toSize), resize), Ease::InOutSine)
-                     .Loop(Tween::Looping::PingPong);
+    _animation =
+        Tween::Play(*this)
+            .Then(_duration, Between(_transformToAnimate->LocalScale(), Vec3(_toSize), resize), Ease::InOutSine)
+            .Loop(Tween::Looping::PingPong);
 }
 
 }  // namespace game

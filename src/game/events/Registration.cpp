@@ -12,8 +12,9 @@ namespace game {
 
 void RegisterEvents(engine::Registry& registry) {
     registry.Assets<OpenSceneEvent, EventUIDataSO>();
-    registry.Components<BreathingScaleAnimation, EventsInstaller, EventsUIInstaller, EventsMenuUIController,
-                        EventsPanelUIController, OtherModesEventsPreviewer, EventCardUIController, EventBigPreviewPopup>();
+    registry
+        .Components<BreathingScaleAnimation, EventsInstaller, EventsUIInstaller, EventsMenuUIController,
+                    EventsPanelUIController, OtherModesEventsPreviewer, EventCardUIController, EventBigPreviewPopup>();
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ private:
 
     Ref<Interstitial> _interstitial;
     Ref<AdsService> _managerAdObject;
-    Ref<GameObject> _interstitialAdGO;        // the coffee-break screen
+    Ref<GameObject> _interstitialAdGO;       // the coffee-break screen
     float _razirEvidadiAdThreshold = 30.0f;  // seconds
 
     AnalyticsApp* _app = nullptr;  // lives as long as the engine

@@ -8,7 +8,8 @@
 namespace game {
 
 void SandboxAdBreakController::Describe(Fields<SandboxAdBreakController>& fields) {
-    fields.State("timeSinceLastAdBreak", [](const SandboxAdBreakController& /*self*/) { return TimeSinceLastAdBreak(); });
+    fields.State("timeSinceLastAdBreak",
+                 [](const SandboxAdBreakController& /*self*/) { return TimeSinceLastAdBreak(); });
     fields.State("pauseAdBreaks", &SandboxAdBreakController::_pauseAdBreaks);
     fields.Operation("PauseAdBreaks", &SandboxAdBreakController::PauseAdBreaks);
     fields.Operation("ResumeAdBreaks", &SandboxAdBreakController::ResumeAdBreaks);

@@ -1,5 +1,4 @@
 #include "engine/inject/Container.h"
-
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -46,7 +45,8 @@ using ContainerTest = testing_support::EngineTest;
 TEST_F(ContainerTest, MakesServicesInOrderBeforeTheSceneWakesAndReleasesThemWithIt) {
     Register<ProjectSet, SceneSet, Client>();
     AddContent("test/project", R"({"components": {"ProjectSet": {}}})");
-    AddContent("scenes/Bound", R"({"children": {"A": {"components": {"Client": {}}}, "B": {"components": {"SceneSet": {}}}}})");
+    AddContent("scenes/Bound",
+               R"({"children": {"A": {"components": {"Client": {}}}, "B": {"components": {"SceneSet": {}}}}})");
     story.clear();
 
     _engine->InstallProject(ShippedContent().Get<Template>("test/project"));

@@ -60,12 +60,13 @@ TEST_F(SceneTest, AnInactiveObjectWakesWhenFirstActivatedAndLivesInOrder) {
 TEST_F(SceneTest, EveryOnDestroyOfATeardownRunsBeforeAnythingIsFreed) {
     const Ref<GameObject> first = Scene::Create("First");
     const Ref<GameObject> second = Scene::Create("Second");
-    first->AddComponent<Diary>(_log, Diary::Hooks{{"update", [&] { Destroy(*first); }},
-                                                  {"destroy", [&] { Destroy(*second); }}});
-    second->AddComponent<Diary>(_log, Diary::Hooks{{"destroy", [&] {
-                                                        _log += first->Name();
-                                                        Scene::Create("Latecomer", first.Get()).AddComponent<Diary>(_log);
-                                                    }}});
+    first->AddComponent<Diary>(
+        _log, Diary::Hooks{{"update", [&] { Destroy(*first); }}, {"destroy", [&] { Destroy(*second); }}});
+    second->AddComponent<Diary>(_log,
+                                Diary::Hooks{{"destroy", [&] {
+                                                  _log += first->Name();
+                                                  Scene::Create("Latecomer", first.Get()).AddComponent<Diary>(_log);
+                                              }}});
     Frames();
 
     EXPECT_TRUE(_log.ends_with("Firstawake enable disable destroy ")) << _log;
@@ -115,7 +116,8 @@ TEST_F(SceneTest, ALoadTearsDownTheOldSceneFirstAndKeepsWhatWasToBeKept) {
 TEST_F(SceneTest, TransformsFollowFlipsAndMirrorsAndKeepTheirPoseWhenReparented) {
     for (const char* turn : {R"("rotation": [0, 180, 0])", R"("scale": [-1, 1])"}) {
         const GameObject& root = Build(fmt::format(
-            R"({{"position": [5, 0], {}, "children": {{"Arm": {{"position": [1, 0], "rotation": 90, "scale": 2}}}}}})", turn));
+            R"({{"position": [5, 0], {}, "children": {{"Arm": {{"position": [1, 0], "rotation": 90, "scale": 2}}}}}})",
+            turn));
         Transform& arm = root.Find("Arm")->GetTransform();
         EXPECT_TRUE(Near(arm.TransformPoint({1, 1, 0}), {6, 2, 0})) << turn;
         EXPECT_TRUE(Near(arm.InverseTransformPoint({6, 2, 0}), {1, 1, 0})) << turn;

@@ -82,13 +82,20 @@ TEST_F(RemoteValuesTest, ABadAnswerLeavesAReasonAndTheDefaultsOrWhatIsValid) {
         {{.body = "<html>\xff"}, "FetchComplete was unsuccessful\nLastFetchStatus: Failure", 1, 120, "none"},
         {{.body = "[1]"}, "expected an object", 1, 120, "none"},
         {{.body = deep}, "nested too deeply", 1, 120, "none"},
-        {{.body = R"({"interstitial_ad_frequency": 9, "events_data": ")" + deep + "\"}"}, "nested too deeply", 1, 9, "none"},
+        {{.body = R"({"interstitial_ad_frequency": 9, "events_data": ")" + deep + "\"}"},
+         "nested too deeply",
+         1,
+         9,
+         "none"},
         {{.body = R"({"interstitial_ad_frequency": "soon", "events_data": []})"}, "not a number", 1, 120, "list:"},
         {{.body = R"({"events_data": 7})"}, "expected a list", 1, 120, "none"},
         {{.body = R"({"events_data": [{"ItemId": "a"}, {"ItemId": "a"}]})"}, "listed twice", 1, 120, "none"},
         {{.body = R"({"events_data": [{}]})"}, "\"ItemId\" is missing", 1, 120, "none"},
         {{.body = R"({"events_data": [{"ItemId": "../events/boss_hunt"}, {"ItemId": "demolition"}]})"},
-         "Event ../events/boss_hunt loaded from remote cant be found in local", 1, 120, "list: demolition"},
+         "Event ../events/boss_hunt loaded from remote cant be found in local",
+         1,
+         120,
+         "list: demolition"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.reason);

@@ -31,7 +31,9 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer(std::vector<Answer> answers) : _state(std::make_unique<State>()) {
     State& state = *_state;
     state.answers = std::move(answers);
-    const auto serve = [&state](const httplib::Request& request, httplib::Response& response) { state.Serve(request, response); };
+    const auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
+        state.Serve(request, response);
+    };
     state.server.Get("/", serve).Post("/", serve);
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });

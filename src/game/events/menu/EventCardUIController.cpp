@@ -15,7 +15,8 @@ void EventCardUIController::Describe(Fields<EventCardUIController>& fields) {
     fields.Operation("StartEvent", &EventCardUIController::StartEvent);
 }
 
-void EventCardUIController::Init(IEventMenuPanel& panelUIController, const EventSO& eventData, const EventEntry& entry) {
+void EventCardUIController::Init(IEventMenuPanel& panelUIController, const EventSO& eventData,
+                                 const EventEntry& entry) {
     _eventData = &eventData;
     _panelUIController = &panelUIController;
     GetGameObject().SetName(entry.ItemId);
