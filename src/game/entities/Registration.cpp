@@ -18,6 +18,7 @@
 #include "game/entities/inventory/BattlemodeInventoryConfiguration.h"
 #include "game/entities/inventory/SandboxInventoryConfiguration.h"
 #include "game/entities/inventory/WeaponManagerConfiguration.h"
+#include "game/entities/looks/EntityColorChanger.h"
 #include "game/entities/looks/EntityColorsSO.h"
 #include "game/entities/looks/MaterialHandler.h"
 #include "game/entities/looks/RandomTransformations.h"
@@ -28,7 +29,7 @@
 namespace game {
 
 void RegisterEntities(engine::Registry& registry) {
-    registry.Components<MaterialHandler, RandomTransformations, SpriteVariants>();
+    registry.Components<EntityColorChanger, MaterialHandler, RandomTransformations, SpriteVariants>();
     registry.Assets<EntityColorsSO>();
     registry.Components<SpawnableEntity, StructureObjectBase, EntityOverlapChecker, EntityInteractionController,
                         ExcludeLayersFromEntity, SpawnParticleOnDeath, InteractionManager, SpawnerBase>();
