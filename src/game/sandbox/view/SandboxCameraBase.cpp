@@ -1,0 +1,41 @@
+#include "game/sandbox/view/SandboxCameraBase.h"
+
+#include "engine/content/Fields.h"
+#include "engine/inject/Container.h"
+
+namespace game {
+
+void SandboxCameraBase::Describe(Fields<SandboxCameraBase>& fields) {
+    fields.Setting("virtualCamera", &SandboxCameraBase::_virtualCamera);
+    fields.Setting("followObject", &SandboxCameraBase::_followObject);
+    fields.Setting("touchPanMultiplier", &SandboxCameraBase::_touchPanMultiplier);
+    fields.Setting("zoomLerpSpeed", &SandboxCameraBase::_zoomLerpSpeed);
+    fields.Setting("minMaxZoom", &SandboxCameraBase::_minMaxZoom);
+    fields.State("targetZoom", &SandboxCameraBase::_targetZoom);
+    fields.Operation("SetTarget", &SandboxCameraBase::SetTarget);
+}
+
+void SandboxCameraBase::Inject(Container& container) {
+    _touchManager = &container.Resolve<TouchManager>();
+}
+
+void SandboxCameraBase::Awake() {
+    _vcam = &RequireComponent<VirtualCamera>();
+    _targetZoom = _vcam->OrthographicSize();
+}
+
+void SandboxCameraBase::EaseZoom(float seconds) const {
+    _vcam->SetOrthographicSize(Lerp(_vcam->OrthographicSize(), _targetZoom, _zoomLerpSpeed * seconds));
+}
+
+void SandboxCameraBase::Pinch(const Vec2& previousDistance, const Vec2& currentDistance) {
+    if (IsNearZero(currentDistance)) return;
+    const float ratio = glm::length(previousDistance) / glm::length(currentDistance);
+    _targetZoom = Clamp(ratio * _targetZoom, _minMaxZoom.x, _minMaxZoom.y);
+}
+
+void SandboxCameraBase::Pan(const Vec2& travel) const {
+    _followObject->SetPosition(_followObject->Position() - WithZ(travel * _touchPanMultiplier));
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/sandbox/view/SandboxCameraController.h"
+
+#include <utility>
+
+#include "engine/content/Fields.h"
+#include "engine/inject/Container.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+
+namespace game {
+
+void SandboxCameraController::Describe(Fields<SandboxCameraController>& fields) {
+    fields.Base<SandboxCameraBase>();
+    fields.State("panning", &SandboxCameraController::_panning);
+}
+
+void SandboxCameraController::Inject(Container& container) {
+    SandboxCameraBase::Inject(container);
+    _interactionManager = &container.Resolve<InteractionManager>();
+}
+
+void SandboxCameraController::Awake() {
+    _touchManager->OnTouchHoldActivateEvent.Add(this, &SandboxCameraController::HandleHold);
+    _touchManager->OnTouchEvent.Add(this, &SandboxCameraController::HandleTouch);
+    _touchManager->OnTouchEndedEvent.Add(this, &SandboxCameraController::HandleTouchEnded);
+    SandboxCameraBase::Awake();
+    _startZoom = TargetZoom();
+}
+
+void SandboxCameraController::Dispose() {
+    if (!_touchManager) return;
+    _touchManager->OnTouchHoldActivateEvent.RemoveAll(this);
+    _touchManager->OnTouchEvent.RemoveAll(this);
+    _touchManager->OnTouchEndedEvent.RemoveAll(this);
+}
+
+void SandboxCameraController::HandleTouch(const TouchDTO& touch) {
+    _usedTouch = touch;
+    _lastTouchPos = XY(_touchManager->TouchScreenPositionPercent());
+    _touchStartedOnNothing = !touch.TouchObject;
+}
+
+void SandboxCameraController::Update() {
+    if (_interactionManager->IsDragging()) return;
+    EaseZoom(Time::RealDelta());
+    if (_touchManager && FollowPinch() && _panning) FollowFinger();
+}
+
+bool SandboxCameraController::FollowPinch() {
+    const std::vector<Touch>& touches = Input::Touches();
+    if (touches.size() < 2) {
+        _previousDistance = {};
+        return true;
+    }
+    const Vec2 currentDistance = (touches[0].position - touches[1].position) / Screen::Size();
+    const Vec2 previousDistance = std::exchange(_previousDistance, currentDistance);
+    if (IsNearZero(previousDistance)) return false;
+    Pinch(previousDistance, currentDistance);
+    return true;
+}
+
+void SandboxCameraController::FollowFinger() {
+    const Vec2 position = XY(_touchManager->TouchScreenPositionPercent());
+    Pan((position - _lastTouchPos) * (TargetZoom() / _startZoom));
+    SetTarget(*_followObject);
+    _lastTouchPos = position;
+}
+
+}  // namespace game
