@@ -5,6 +5,15 @@
 #include "engine/physics3d/bullet/World.h"
 
 namespace engine {
+namespace {
+
+std::pair<ColliderShape, bullet::Pose> CapsuleBetween(const Vec3& point1, const Vec3& point2, float radius) {
+    const Vec3 half = 0.5f * (point2 - point1);
+    const Quat turn = IsNearZero(half) ? Quat() : FromToRotation(kRight, half);
+    return {{kRight * glm::length(half), radius}, {point1 + half, turn}};
+}
+
+}  // namespace
 
 bullet::World& bullet::World::Get() {
     return *Physics3D::Get()._world;
@@ -66,9 +75,8 @@ std::vector<RaycastHit> Physics3D::RaycastAll(const Vec3& origin, const Vec3& di
 
 std::vector<RaycastHit> Physics3D::CapsuleCastAll(const Vec3& point1, const Vec3& point2, float radius,
                                                   const Vec3& direction, float distance, LayerMask layers) {
-    const Vec3 half = 0.5f * (point2 - point1);
-    const Quat turn = IsNearZero(half) ? Quat() : FromToRotation(kRight, half);
-    return bullet::CastShape({kRight * glm::length(half), radius}, {point1 + half, turn}, direction, distance, layers);
+    const auto [shape, pose] = CapsuleBetween(point1, point2, radius);
+    return bullet::CastShape(shape, pose, direction, distance, layers);
 }
 
 std::vector<RaycastHit> Physics3D::BoxCastAll(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
@@ -83,6 +91,12 @@ std::vector<Collider*> Physics3D::OverlapSphere(const Vec3& center, float radius
 std::vector<Collider*> Physics3D::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
                                              LayerMask layers) {
     return bullet::FindOverlaps({.core = glm::abs(halfExtents)}, {center, rotation}, layers);
+}
+
+std::vector<Collider*> Physics3D::OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius,
+                                                 LayerMask layers) {
+    const auto [shape, pose] = CapsuleBetween(point1, point2, radius);
+    return bullet::FindOverlaps(shape, pose, layers);
 }
 
 double Physics3D::SecondsInBullet() {

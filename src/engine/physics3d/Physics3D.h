@@ -50,6 +50,8 @@ public:
 
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                                 LayerMask layers = kDefaultQueryLayers);
+    static std::vector<Collider*> OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius,
+                                                 LayerMask layers = kDefaultQueryLayers);
     static std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation = {},
                                              LayerMask layers = kDefaultQueryLayers);
 
