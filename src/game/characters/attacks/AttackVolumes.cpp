@@ -32,7 +32,7 @@ std::vector<Collider*> OverlapVolume(Collider& volume, LayerMask layers) {
 }
 
 void UnpinRagdollOf(const GameObject& object) {
-    if (auto* ragdoll = object.GetComponentInParent<SoldierPuppetController>()) ragdoll->Behaviour().Unpin();
+    if (auto* ragdoll = object.GetComponentInParent<SoldierPuppetController>()) ragdoll->Unpin();
 }
 
 }  // namespace game
