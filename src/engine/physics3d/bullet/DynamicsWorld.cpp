@@ -14,6 +14,8 @@ const Fixture& FixtureOf(const btCollisionShape* shape) {
 }
 
 bool PiecesCanTouch(const btCollisionShape* a, const btCollisionShape* b) {
+    // Where both bodies have several pieces, Bullet first asks about a piece and the whole of the other body.
+    if (a->isCompound() || b->isCompound()) return true;
     return FixtureOf(a).CanTouch(FixtureOf(b));
 }
 
