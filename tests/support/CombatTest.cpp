@@ -13,7 +13,8 @@ engine::GameObject& CombatTest::Spawned(engine::GameObject& object) {
 }
 
 engine::GameObject& CombatTest::Target(const engine::Vec2& position, const std::string& components) {
-    return Build(R"({"components": {"Rigidbody": {"mass": 10}, "BoxCollider": {}, )" + components + "}}", {engine::WithZ(position)});
+    return Build(R"({"components": {"Rigidbody": {"mass": 10}, "BoxCollider": {}, )" + components + "}}",
+                 {engine::WithZ(position)});
 }
 
 float CombatTest::Lost(const engine::GameObject& object) {

@@ -15,8 +15,11 @@ namespace testing_support {
 class NotingPart : public engine::Component, public game::IBodyPart {
 public:
     void BodyPartHitByBullet(const engine::RaycastHit& /*hit*/) override { ++bullets; }
-    void BodyPartHitByLaser(float damage, const engine::Vec3& /*point*/, const engine::Vec3& /*normal*/) override { burns += damage; }
-    void BodyPartDamageMelee(float damage, const engine::Vec3& /*pos*/, const engine::Vec3& /*normal*/, bool addForce) override {
+    void BodyPartHitByLaser(float damage, const engine::Vec3& /*point*/, const engine::Vec3& /*normal*/) override {
+        burns += damage;
+    }
+    void BodyPartDamageMelee(float damage, const engine::Vec3& /*pos*/, const engine::Vec3& /*normal*/,
+                             bool addForce) override {
         wounds += damage;
         pushed = addForce;
     }

@@ -8,6 +8,8 @@ namespace {
 /// An effect made by a contact may start a little inside the ground, where a ray would miss it.
 constexpr float kGroundProbeLift = 0.3f;
 constexpr float kGroundProbeLength = 30.0f;
+/// A trace that ended right on a surface would miss it, and so would the next, which starts there.
+constexpr float kTraceOverlap = 0.001f;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ std::optional<float> GroundHeightBelow(const Vec2& point, LayerMask layers) {
 std::optional<ParticleHit> TraceParticle(const Vec2& from, const Vec2& to, LayerMask layers) {
     if (IsNearZero(to - from)) return std::nullopt;
     for (const RaycastHit& hit :
-         Physics3D::RaycastAll(WithZ(from), WithZ(to - from), glm::distance(from, to), layers)) {
+         Physics3D::RaycastAll(WithZ(from), WithZ(to - from), glm::distance(from, to) + kTraceOverlap, layers)) {
         if (!hit.collider->IsTrigger()) return ParticleHit{hit.GetTransform().GetGameObject(), {hit.point, hit.normal}};
     }
     return std::nullopt;

@@ -46,7 +46,8 @@ TEST_F(BulletTest, NoBulletSlipsThroughAThinPlankAtAnyDistance) {
         for (int i = 0; i < 12; ++i) {
             const float distance = 0.05f + 0.13f * static_cast<float>(i);
             GameObject& plank = Build(R"({"components": {"BoxCollider": {"size": [0.02, 1, 1]}, "VeskoPlayHealth": {},
-                "Health": {}, "HealthLink": {}}})", {Vec3(distance, 5, 0)});
+                "Health": {}, "HealthLink": {}}})",
+                                      {Vec3(distance, 5, 0)});
             FireAndWait(id);
             EXPECT_NEAR(Lost(plank), 10.0f, 1.0f) << id << " at " << distance;
             plank.SetActive(false);

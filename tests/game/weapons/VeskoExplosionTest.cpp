@@ -24,7 +24,8 @@ protected:
 TEST_F(VeskoExplosionTest, DamageFallsOffSquaredAndNeverRisesBeyondTheRadius) {
     const GameObject& halfway = Target({2.5f, 0}, kVeskoHealth);
     const GameObject& reachingIn = Target({-5.4f, 0}, kVeskoHealth);
-    const GameObject& bodiless = Build(R"({"position": [0, 2], "components": {"BoxCollider": {}, "VeskoPlayHealth": {}}})");
+    const GameObject& bodiless =
+        Build(R"({"position": [0, 2], "components": {"BoxCollider": {}, "VeskoPlayHealth": {}}})");
     VeskoExplosion& charge = Charge();
     charge.Detonate();
     charge.Detonate();
@@ -46,7 +47,9 @@ TEST_F(VeskoExplosionTest, BodyPartsAreKnockedOutByCloseness) {
 
 TEST_F(VeskoExplosionTest, OnlySensitiveNeighboursWithinAThirdOfTheRadiusGoOff) {
     const auto neighbour = [&](Vec2 position, const std::string& sensitive) -> VeskoExplosion& {
-        return Armed(Target(position, R"("VeskoExplosion": {"radius": 0.1, "explosionParticleName": "dust", "explodeFromBullet": )" + sensitive + "}"));
+        return Armed(Target(
+            position, R"("VeskoExplosion": {"radius": 0.1, "explosionParticleName": "dust", "explodeFromBullet": )" +
+                          sensitive + "}"));
     };
     const VeskoExplosion& near = neighbour({1.5f, 0}, "true");
     const VeskoExplosion& far = neighbour({-1.7f, 0}, "true");

@@ -193,7 +193,9 @@ TEST_F(WeaponSlotTest, AMalletSparesItsHolderAndHitsOneVictimOfEitherFamily) {
 }
 
 TEST_F(WeaponSlotTest, APunchSparesItsOwnLimbsAndPushesBodyParts) {
-    const auto punch = [&] { return Blow::Punch(_slot, Find("Knuckles").RequireComponent<SphereCollider>(), kAllLayers, 15); };
+    const auto punch = [&] {
+        return Blow::Punch(_slot, Find("Knuckles").RequireComponent<SphereCollider>(), kAllLayers, 15);
+    };
     EXPECT_FALSE(punch());
 
     const auto& part = Target({1.2f, 0}, kBodyPart).RequireComponent<NotingPart>();

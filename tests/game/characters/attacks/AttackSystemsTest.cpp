@@ -26,17 +26,21 @@ protected:
     ComboTest() {
         Register<MoveLog>();
         for (const std::string id : {"combo/idle", "combo/jab", "combo/hook"}) {
-            if (ShippedContent().Find<AnimationClip>(id) == nullptr) AddContent(id, R"({"type": "AnimationClip", "length": 0.2})");
+            if (ShippedContent().Find<AnimationClip>(id) == nullptr)
+                AddContent(id, R"({"type": "AnimationClip", "length": 0.2})");
         }
     }
 
     static std::string Move(const std::string& name, int weight, float end = 1.0f) {
         return fmt::format(R"({{"attackAnimation": "combo/{0}", "weight": {1}, "attackDurationRange": [{2}, {2}],
-            "attackEnd": [{{"target": ".", "call": "MoveLog.Ended", "args": ["{0}"]}}]}})", name, weight, end);
+            "attackEnd": [{{"target": ".", "call": "MoveLog.Ended", "args": ["{0}"]}}]}})",
+                           name, weight, end);
     }
 
     void Fighter(const std::string& moves, bool idling = true) {
-        const GameObject& object = Build(R"({"components": {"AnimationPlayer": {}, "MoveLog": {}, "ComboAttackSystem": {"combos": [)" + moves + "]}}}");
+        const GameObject& object =
+            Build(R"({"components": {"AnimationPlayer": {}, "MoveLog": {}, "ComboAttackSystem": {"combos": [)" + moves +
+                  "]}}}");
         _combo = object.GetComponent<ComboAttackSystem>();
         _ended = &object.RequireComponent<MoveLog>().ended;
         auto& player = object.RequireComponent<AnimationPlayer>();
@@ -84,7 +88,8 @@ TEST_F(ComboTest, NothingStartsWithoutAPlayingClipOrAMoveWithOne) {
 class AttackTest : public CombatTest {
 protected:
     /// It stands at the origin and faces right. Its volumes reach to x = 2 and hold its own arm.
-    AttackTest() : _attacker(Spawned(Build(R"({"components": {
+    AttackTest()
+        : _attacker(Spawned(Build(R"({"components": {
         "Rigidbody": {}, "BoxCollider": {}, "SpawnableEntity": {}, "VeskoPlayHealth": {},
         "MeleeSystem": {"hitLayers": "Default", "meleeDataDict": {
           "sphere": {"colliders": ["Sphere"], "hitDamageAmount": 7}, "box": {"colliders": ["Box"], "hitDamageAmount": 7},
@@ -141,7 +146,8 @@ TEST_F(AttackTest, AnUnknownIdOrALostVolumeHitsNothing) {
 TEST_F(AttackTest, TriggerDamageTicksOnEverythingInsideUntilItEnds) {
     const GameObject& victim = Target({2, 1.2f}, kVeskoHealth);
     const auto& part = Target({2, 0}, kBodyPart).RequireComponent<NotingPart>();
-    auto& charge = Target({2, -1.2f}, R"("VeskoExplosion": {"force": 0, "explosionParticleName": "dust"})").RequireComponent<VeskoExplosion>();
+    auto& charge = Target({2, -1.2f}, R"("VeskoExplosion": {"force": 0, "explosionParticleName": "dust"})")
+                       .RequireComponent<VeskoExplosion>();
     charge.SetParticleManager(&_particles);
 
     auto& system = _attacker.RequireComponent<TriggerDamageSystem>();
