@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/characters/CharacterEntity.h"
+#include "game/health/Health.h"
+#include "game/weapons/HeldWeaponManager.h"
+
+namespace game {
+
+/// A character made of jointed `BodyPart`s. It lets go of its weapon for good when it dies.
+class HumanoidEntity : public CharacterEntity {
+public:
+    static void Describe(Fields<HumanoidEntity>& fields);
+
+    void SpawnBlood(Transform& parent, const Vec3& position, const Quat& rotation) const;
+    /// Keeps a held gun firing; for the interaction controller's `activateUpdateEvent`.
+    void ActivateUpdate();
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnDeath();
+
+    Ref<Health> _health;
+    Ref<HeldWeaponManager> _heldWeaponManager;  // optional
+    std::string _bloodParticleID;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/characters/VevorarEntity.h"
+
+namespace game {
+
+void VevorarEntity::SetGhostMode(bool active) {
+    CharacterEntity::SetGhostMode(active);
+    _puppetController->GetPuppet().SetMode(active ? PuppetMode::Kinematic : PuppetMode::Active);
+    _puppetController->GetPuppetBehavior().canGetUp = !active;
+}
+
+void VevorarEntity::Awake() {
+    CharacterEntity::Awake();
+    _puppetController = GetComponent<SoldierPuppetController>();
+}
+
+}  // namespace game

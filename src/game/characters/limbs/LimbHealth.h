@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/Fields.h"
+#include "engine/physics3d/ConfigurableJoint.h"
+#include "game/characters/limbs/WholeBodyHealth.h"
+
+namespace game {
+
+/// The health of one limb of an active ragdoll. Its pools are its own, and its death has the whole body sever it.
+template <class Family, class Identity>
+class LimbHealth : public Family {
+public:
+    static void Describe(Fields<LimbHealth>& fields) {
+        fields.template Base<Family>();
+        fields.Setting("baseHealth", &LimbHealth::_baseHealth);
+        fields.Setting("muscleConfigJoint", &LimbHealth::_muscleConfigJoint);
+        fields.Setting("detachedLayerName", &LimbHealth::_detachedLayerName);
+    }
+
+    const Identity& Part() const { return _part; }
+    /// Null once the limb has been severed.
+    ConfigurableJoint* MuscleConfigJoint() const { return _muscleConfigJoint.Get(); }
+    const std::string& DetachedLayerName() const { return _detachedLayerName; }
+
+    bool IsCollidable() const override { return _baseHealth->CanCollide(); }
+
+    void DamageFromBullet(float damage, const Vec3& hitSpot, const IBullet& bullet, Collider& hitCol) override {
+        SpawnBlood(hitSpot, bullet.FlightRotation(), hitCol.GetTransform());
+        this->Damage(damage, DamageType::Bullet);
+    }
+
+    void DamageFromMelee(float damage, Transform& meleeObject, const Vec3& hitSpot, Collider& hitCol) override {
+        SpawnBlood(hitSpot, meleeObject.Rotation(), hitCol.GetTransform());
+        this->Damage(damage, DamageType::Melee);
+    }
+
+protected:
+    void Awake() override {
+        Family::Awake();
+        this->OnDeathEvent.Add(this, &LimbHealth::Detach);
+    }
+
+    virtual void SpawnBlood(const Vec3& position, const Quat& rotation, Transform& parent) const = 0;
+
+    Ref<WholeBodyHealth<Family, Identity>> _baseHealth;
+    Identity _part{};
+
+private:
+    void Detach() { _baseHealth->DetachPart(this); }
+
+    Ref<ConfigurableJoint> _muscleConfigJoint;
+    std::string _detachedLayerName;
+};
+
+}  // namespace game
