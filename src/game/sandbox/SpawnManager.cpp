@@ -11,8 +11,8 @@
 #include "game/entities/looks/EntityColorsSO.h"
 #include "game/ui/build_menu/BuildMenuController.h"
 #include "game/weapons/HeldWeaponManager.h"
-#include "game/weapons/VeskoExplosion.h"
 #include "game/weapons/WeaponBase.h"
+#include "game/weapons/explosions/VeskoExplosion.h"
 
 namespace game {
 

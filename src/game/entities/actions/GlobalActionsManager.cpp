@@ -1,6 +1,7 @@
 #include "game/entities/actions/GlobalActionsManager.h"
 
 #include "game/core/GlobalGameManager.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void GlobalActionsManager::PerformAction(GlobalActionType actionType) {
 }
 
 void GlobalActionsManager::GoHome() {
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogModeStatusChange(false);
     if (GlobalGameManager::Instance) GlobalGameManager::Instance->SetCurrentMode("");
     Scene::Load("MainMenuScene");
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/services/AnalyticsManager.h"
+
 namespace game {
 
 SpawnManagerBase::SpawnManagerBase(const GeneralObjectSpawnConfiguration& configuration, ISpawner& spawner,
@@ -35,6 +37,8 @@ TemplateOf<SpawnableEntity> SpawnManagerBase::GetEntityWithId(const std::optiona
 }
 
 void SpawnManagerBase::PlaceTapped(SpawnableEntity& entity, const SpawnOptions& options) {
+    const std::optional<std::string>& id = _selectionManager->SelectedInventoryObject();
+    if (AnalyticsManager::Instance && id) AnalyticsManager::Instance->LogSpawnEvent(*id);
     entity.Init(_services, options);
     entity.SetGhostMode(true);
     _lastSpawnedEntity = entity.GetReference();
