@@ -1,0 +1,88 @@
+#include "game/slingshot/boss/MagaBossEnemy.h"
+
+#include "engine/async/Routines.h"
+#include "engine/content/Fields.h"
+#include "game/slingshot/levels/RazirEvidadisLevelControllerBoss.h"
+
+namespace {
+
+constexpr int kBossFrameRate = 60;
+constexpr float kCrossFade = 1.0f;  // seconds
+constexpr float kTauntSpeed = 0.45f;
+constexpr float kSmashSpeed = 0.65f;
+constexpr float kSmashDelay = 0.75f;  // seconds from the arrival until the fists come down
+constexpr float kArrivalDistance = 0.5f;
+constexpr float kDroppedHeight = 2.75f;
+
+}  // namespace
+
+void MagaBossEnemy::Describe(Fields<MagaBossEnemy>& fields) {
+    fields.Setting("reachedDestinationEvent", &MagaBossEnemy::ReachedDestinationEvent);
+    fields.Setting("levelController", &MagaBossEnemy::_levelController);
+    fields.Setting("unitsPerStep", &MagaBossEnemy::_unitsPerStep);
+    fields.Setting("destination", &MagaBossEnemy::_destination);
+    fields.Setting("timeInSecondsToGetToDestination", &MagaBossEnemy::_timeInSecondsToGetToDestination);
+    fields.Setting("rb", &MagaBossEnemy::_rb);
+    fields.Setting("collider", &MagaBossEnemy::_collider);
+    fields.Setting("animationPlayer", &MagaBossEnemy::_animationPlayer);
+    fields.Setting("destroyClip", &MagaBossEnemy::_destroyClip);
+    fields.Setting("tauntClip", &MagaBossEnemy::_tauntClip);
+    fields.Setting("walkClip", &MagaBossEnemy::_walkClip);
+    fields.Setting("idleClip", &MagaBossEnemy::_idleClip);
+    fields.State("dropped", &MagaBossEnemy::_dropped);
+    fields.State("reachedDestination", &MagaBossEnemy::_reachedDestination);
+    fields.State("canWalk", &MagaBossEnemy::_canWalk);
+}
+
+void MagaBossEnemy::Start() {
+    if (_tauntClip == nullptr || _walkClip == nullptr) throw MissingObject("The boss lacks its taunt or its walk.");
+    Time::SetTargetFrameRate(kBossFrameRate);
+    _startPos = _rb->Position();
+    StartRoutine(*this, TauntThenWalk());
+}
+
+Task<> MagaBossEnemy::TauntThenWalk() {
+    const Ref<AnimationState> taunt = _animationPlayer->Play({_tauntClip, kCrossFade, kTauntSpeed});
+    co_await WaitUntil([&] { return _dropped || taunt->NormalizedTime() >= 1.0f; });
+    if (_dropped) co_return;
+    _animationPlayer->Play({_walkClip, kCrossFade, WalkClipSpeed()});
+    _canWalk = true;
+}
+
+// So that the feet keep pace with the ground.
+float MagaBossEnemy::WalkClipSpeed() const {
+    const float speed = DistanceLeft() / _timeInSecondsToGetToDestination;
+    return speed / (_unitsPerStep * GetTransform().LocalScale().x) / _walkClip->Length();
+}
+
+void MagaBossEnemy::Update() {
+    if (_dropped || _reachedDestination || !_canWalk) return;
+    DistanceLeft() <= kArrivalDistance ? ReachedDestination() : Walk();
+}
+
+void MagaBossEnemy::Walk() {
+    const float x = Lerp(_startPos.x, _destination->Position().x, _timeElapsed / _timeInSecondsToGetToDestination);
+    const float fall = std::min(_rb->Velocity().y, 0.0f) * Time::Delta();
+    _rb->SetPosition({x, _rb->Position().y + fall});
+    _timeElapsed += Time::Delta();
+}
+
+void MagaBossEnemy::ReachedDestination() {
+    _reachedDestination = true;
+    ReachedDestinationEvent.Raise();
+    _animationPlayer->Play({_destroyClip, kCrossFade, kSmashSpeed});
+    StartRoutine(*_levelController, _levelController->ExplodeSlingshot(kSmashDelay));
+}
+
+void MagaBossEnemy::Drop() {
+    if (std::exchange(_dropped, true)) return;
+    _collider->SetSize({_collider->Size().x, kDroppedHeight});
+    _animationPlayer->Play(_idleClip);
+    _canWalk = false;
+}
+
+namespace game {
+
+
+
+}  // namespace game

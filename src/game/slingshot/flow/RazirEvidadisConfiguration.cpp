@@ -1,0 +1,22 @@
+#include "game/slingshot/flow/RazirEvidadisConfiguration.h"
+
+#include "engine/content/Fields.h"
+#include "game/slingshot/levels/RazirEvidadisLevelController.h"
+
+void LevelData::Describe(Fields<LevelData>& fields) {
+    fields.Setting("levelTemplate", &LevelData::LevelTemplate);
+}
+
+void RazirEvidadisConfiguration::Describe(Fields<RazirEvidadisConfiguration>& fields) {
+    fields.Setting("levels", &RazirEvidadisConfiguration::_levels);
+}
+
+void RazirEvidadisConfiguration::OnValidate() {
+    if (_levels.empty()) throw ContentError("the slingshot mode needs at least one level");
+}
+
+namespace game {
+
+
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/slingshot/flow/RazirEvidadisPopupManager.h"
+
+#include "engine/content/Fields.h"
+
+void RazirEvidadisPopupManager::Describe(Fields<RazirEvidadisPopupManager>& fields) {
+    fields.Setting("popupContainer", &RazirEvidadisPopupManager::_popupContainer);
+    fields.Setting("winPopup", &RazirEvidadisPopupManager::_winPopup);
+    fields.Setting("modeWin", &RazirEvidadisPopupManager::_modeWin);
+    fields.Setting("losePopup", &RazirEvidadisPopupManager::_losePopup);
+}
+
+Task<> RazirEvidadisPopupManager::ShowAndHide(const TemplateOf<PopupBase>& popup,
+                                              const CancellationToken& token) const {
+    return Instantiate(popup, {.parent = &*_popupContainer}).ShowAndHide(token);
+}
+
+namespace game {
+
+
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/slingshot/flow/WinPopup.h"
+
+#include "engine/content/Fields.h"
+#include "game/services/AnalyticsManager.h"
+
+void WinPopup::Describe(Fields<WinPopup>& fields) {
+    fields.Base<PopupBase>();
+    fields.Setting("nextLevelButton", &WinPopup::_nextLevelButton);
+    fields.Setting("menuButton", &WinPopup::_menuButton);
+}
+
+void WinPopup::Awake() {
+    _nextLevelButton->OnClick.Add(this, &WinPopup::ForceHide);
+    _menuButton->OnClick.Add(this, [] {
+        if (AnalyticsManager::Instance) AnalyticsManager::Instance->TryShowRazirEvidadiAd();
+        Scene::Load("MainScene");
+    });
+}
+
+namespace game {
+
+
+
+}  // namespace game

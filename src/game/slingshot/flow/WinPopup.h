@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "game/ui/widgets/PopupBase.h"
+
+/// Offers the next level, or a break in the sandbox.
+class WinPopup : public PopupBase {
+public:
+    static void Describe(Fields<WinPopup>& fields);
+
+private:
+    void Awake() override;
+
+    Ref<Button> _nextLevelButton;
+    Ref<Button> _menuButton;
+};
+
+namespace game {
+
+
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/slingshot/levels/ARUnitCounterUI.h"
+
+#include "engine/content/Fields.h"
+
+void ARUnitCounterUI::Describe(Fields<ARUnitCounterUI>& fields) {
+    fields.Setting("toiletCounterText", &ARUnitCounterUI::_toiletCounterText);
+    fields.Setting("enemyCounterText", &ARUnitCounterUI::_enemyCounterText);
+}
+
+void ARUnitCounterUI::Setup(int maxToilets, int maxEnemies) {
+    _maxToilets = maxToilets;
+    _maxEnemies = maxEnemies;
+    SetToiletCount(maxToilets);
+    SetEnemyCount(maxEnemies);
+}
+
+void ARUnitCounterUI::SetToiletCount(int left) {
+    _toiletCounterText->SetText(fmt::format("{0}/{1}", left, _maxToilets));
+}
+
+void ARUnitCounterUI::SetEnemyCount(int left) {
+    _enemyCounterText->SetText(fmt::format("{0}/{1}", left, _maxEnemies));
+}
+
+namespace game {
+
+
+
+}  // namespace game

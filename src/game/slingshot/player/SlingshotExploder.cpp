@@ -1,0 +1,45 @@
+#include "game/slingshot/player/SlingshotExploder.h"
+
+#include "engine/content/Fields.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/entities/explosives/ExplosiveEntity2D.h"
+#include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
+
+void SlingshotExploder::Describe(Fields<SlingshotExploder>& fields) {
+    fields.Setting("slingshotPlayer", &SlingshotExploder::_slingshotPlayer);
+    fields.Setting("parts", &SlingshotExploder::_parts);
+    fields.Setting("explosionParticleName", &SlingshotExploder::_explosionParticleName);
+    fields.Setting("explosionForce", &SlingshotExploder::_explosionForce);
+    fields.Setting("extraScale", &SlingshotExploder::_extraScale);
+}
+
+void SlingshotExploder::Explode() {
+    SpawnEffect();
+    for (const auto& part : _parts) Throw(part->GetGameObject(), *part);
+    if (const auto* projectile = _slingshotPlayer->PlayerModel()) {
+        Throw(projectile->GetGameObject(), *projectile->TargetRigidbody());
+    }
+    Destroy(*_slingshotPlayer->GetGameObject().Parent());
+}
+
+void SlingshotExploder::SpawnEffect() const {
+    if (!_particlesManager) {
+        Log::Error("_particlesManager is null!");
+        return;
+    }
+    Transform& effect =
+        _particlesManager->SpawnParticles(_explosionParticleName, GetTransform().Position()).GetTransform();
+    effect.SetLocalScale(effect.LocalScale() + _extraScale);
+}
+
+void SlingshotExploder::Throw(GameObject& object, Rigidbody2D& body) const {
+    object.SetParent(&GetGameObject());
+    body.SetKinematic(false);
+    Fling2D(body, GetTransform().Position(), _explosionForce);
+}
+
+namespace game {
+
+
+
+}  // namespace game

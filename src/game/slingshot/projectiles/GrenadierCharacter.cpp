@@ -1,0 +1,23 @@
+#include "game/slingshot/projectiles/GrenadierCharacter.h"
+
+#include "engine/content/Fields.h"
+#include "engine/physics2d/Physics2D.h"
+
+void GrenadierCharacter::Describe(Fields<GrenadierCharacter>& fields) {
+    fields.Base<RazirEvidadisCharacterControllerBase>();
+    fields.Setting("grenadeSpawnPoint", &GrenadierCharacter::_grenadeSpawnPoint);
+    fields.Setting("grenadeTemplate", &GrenadierCharacter::_grenadeTemplate);
+}
+
+void GrenadierCharacter::PerformAction() {
+    if (std::exchange(_actionPerformed, true)) return;
+    auto& grenade = Instantiate(_grenadeTemplate, {.position = _grenadeSpawnPoint->Position()});
+    Physics2D::IgnoreCollision(*TargetCollider(), grenade.RequireComponent<Collider2D>());
+    grenade.SetParticleManager(_particlesManager.Get());
+}
+
+namespace game {
+
+
+
+}  // namespace game

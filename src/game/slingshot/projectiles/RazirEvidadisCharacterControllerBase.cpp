@@ -1,0 +1,48 @@
+#include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
+
+#include "engine/content/Fields.h"
+
+void RazirEvidadisCharacterControllerBase::Describe(Fields<RazirEvidadisCharacterControllerBase>& fields) {
+    using Self = RazirEvidadisCharacterControllerBase;
+    fields.Setting("health", &Self::_health);
+    fields.Setting("targetRb", &Self::_targetRb);
+    fields.Setting("targetCollider", &Self::_targetCollider);
+    fields.Setting("cameraFollowPoint", &Self::_cameraFollowPoint);
+    fields.Setting("explosiveEntity", &Self::_explosiveEntity);
+    fields.State("actionPerformed", &Self::_actionPerformed);
+}
+
+// What content leaves out is on the projectile's own object.
+void RazirEvidadisCharacterControllerBase::OnValidate() {
+    if (!_health) _health = RequireComponent<Health>();
+    if (!_targetRb) _targetRb = RequireComponent<Rigidbody2D>();
+    if (!_targetCollider) _targetCollider = RequireComponent<Collider2D>();
+    if (!_cameraFollowPoint) _cameraFollowPoint = GetTransform();
+}
+
+void RazirEvidadisCharacterControllerBase::Init(TouchManager& touchManager, IParticlesManager& particlesManager) {
+    _touchManager = touchManager;
+    _particlesManager = particlesManager;
+    touchManager.OnTouchEvent.Add(this, &RazirEvidadisCharacterControllerBase::Touched);
+    if (_explosiveEntity) _explosiveEntity->SetParticleManager(&particlesManager);
+    _health->SetCanCollide(true);
+}
+
+void RazirEvidadisCharacterControllerBase::Touched(const TouchDTO& touch) {
+    if (!touch.IsTouchUI) PerformAction();
+}
+
+void RazirEvidadisCharacterControllerBase::PerformAction() {
+    Log::Debug("{} performed some action!", Name());
+}
+
+void RazirEvidadisCharacterControllerBase::Dispose() {
+    if (_touchManager) _touchManager->OnTouchEvent.Remove(this, &RazirEvidadisCharacterControllerBase::Touched);
+    SetEnabled(false);
+}
+
+namespace game {
+
+
+
+}  // namespace game
