@@ -42,7 +42,7 @@ void Brevmor2D::Describe(Fields<Brevmor2D>& fields) {
 
 void Brevmor2D::OnValidate() {
     for (size_t i = 0; i < _muscles.size(); ++i) {
-        if (!_muscles[i].IsComplete()) throw ContentError("a muscle needs a body and both of its targets");
+        _muscles[i].Validate();
         GameObject& limb = _muscles[i].Body().GetGameObject();
         auto* broadcaster = limb.GetComponent<MuscleCollisionBroadcaster2D>();
         if (broadcaster == nullptr) broadcaster = &limb.AddComponent<MuscleCollisionBroadcaster2D>();

@@ -15,6 +15,12 @@ void Muscle2D::Describe(Fields<Muscle2D>& fields) {
     fields.State("attached", &Muscle2D::_attached);
 }
 
+void Muscle2D::Validate() {
+    if (!_rigidBody2D || !_targetPosition) throw ContentError("a muscle needs a body and a target");
+    if (!_rotationFollowOverride) _rotationFollowOverride = _targetPosition;
+    if (!_gravityScale) _gravityScale = Body().GravityScale();
+}
+
 void Muscle2D::Init() {
     Body().MovePosition(XY(_targetPosition->Position()));
     Body().MoveRotation(_rotationFollowOverride->EulerAngles().z);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics2d/Rigidbody2D.h"
 #include "game/core/Prelude.h"
 #include "game/ragdoll2d/CharacterBoneType.h"
@@ -12,9 +14,10 @@ public:
 
     CharacterBoneType BoneType() const { return _characterBoneType; }
     Rigidbody2D& Body() const { return *_rigidBody2D; }
-    bool IsComplete() const { return _rigidBody2D && _targetPosition && _rotationFollowOverride; }
     bool IsConnected() const { return _attached; }
 
+    /// Fills in what content left out. Throws `ContentError` when there is no body or no bone.
+    void Validate();
     /// Sends the body to its bone.
     void Init();
     void Update(float masterWeight);
@@ -27,7 +30,7 @@ public:
     void DisconnectMuscle();
     /// Keeps the direction, at speed 1.
     void ResetVelocity() { Body().SetVelocity(Normalized(Body().Velocity())); }
-    void OnGravityScale() { Body().SetGravityScale(_gravityScale); }
+    void OnGravityScale() { Body().SetGravityScale(_gravityScale.value()); }
     void OffGravityScale() { Body().SetGravityScale(0.0f); }
     /// Mirrors the hinge's limits.
     void Flip();
@@ -38,11 +41,11 @@ private:
     float _pinnedWeight = 1.0f;
     CharacterBoneType _characterBoneType = CharacterBoneType::Head;
     Ref<Transform> _targetPosition;
-    Ref<Transform> _rotationFollowOverride;
+    Ref<Transform> _rotationFollowOverride;  // the same bone unless set
     bool _pinPos = false;
     bool _pinRot = true;
     Ref<Rigidbody2D> _rigidBody2D;
-    float _gravityScale = 1.0f;  // what the body gets back after zero gravity
+    std::optional<float> _gravityScale;  // what the body gets back after zero gravity; its own unless set
 
     Vec3 _targetPos;
     Quat _targetRot;

@@ -4,6 +4,7 @@
 #include "game/slingshot/CameraController.h"
 #include "game/slingshot/boss/BossHealthUI.h"
 #include "game/slingshot/boss/MagaBossEnemy.h"
+#include "game/slingshot/flow/EndPopup.h"
 #include "game/slingshot/flow/RazirEvidadisConfiguration.h"
 #include "game/slingshot/flow/RazirEvidadisPopupManager.h"
 #include "game/slingshot/flow/RazirEvidadisTestInstaller.h"
@@ -23,7 +24,7 @@
 void RegisterSlingshot(Registry& registry) {
     registry.Assets<RazirEvidadisConfiguration>();
     registry.Components<CameraController, RazirEvidadisInstaller, RazirEvidadisTestInstaller>();
-    registry.Components<RazirEvidadisPopupManager, WinPopup>();
+    registry.Components<RazirEvidadisPopupManager, WinPopup, EndPopup>();
     registry.Components<RazirEvidadisLevelControllerNormal, RazirEvidadisLevelControllerBoss, ARUnitCounterUI>();
     registry.Components<Player, Slingshot, SlingshotExploder>();
     registry.Components<RegularCharacter, StrikeCharacter, GrenadierCharacter, KamikazeCharacter, KillOnHit>();

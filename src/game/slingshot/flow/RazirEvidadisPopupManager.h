@@ -3,7 +3,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/content/Template.h"
-#include "game/ui/widgets/PopupBase.h"
+#include "game/ui/PopupBase.h"
 
 /// Marks the owner of a mode's popups.
 class IPopupManager {

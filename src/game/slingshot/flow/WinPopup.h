@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "game/ui/widgets/PopupBase.h"
+#include "game/ui/PopupBase.h"
 
 /// Offers the next level, or a break in the sandbox.
 class WinPopup : public PopupBase {
