@@ -12,6 +12,7 @@
 #include "game/entities/explosives/Explosion.h"
 #include "game/entities/explosives/ExplosionTrigger.h"
 #include "game/entities/explosives/ExplosiveEntity.h"
+#include "game/entities/explosives/ExplosiveEntityOnCollision2D.h"
 #include "game/entities/explosives/TimeBasedExplosives.h"
 #include "game/entities/explosives/TriggerBasedExplosive.h"
 #include "game/entities/interaction/InteractionManager.h"
@@ -35,6 +36,7 @@ void RegisterEntities(engine::Registry& registry) {
                         ExcludeLayersFromEntity, SpawnParticleOnDeath, InteractionManager, SpawnerBase>();
     registry.Components<ExplosiveEntity, CollisionBasedExplosiveEntity, TimeBasedExplosives, TriggerBasedExplosive,
                         ExplosionTrigger, Explosion>();
+    registry.Components<ExplosiveEntity2D, ExplosiveEntityOnCollision2D>();
     registry.Assets<GeneralObjectSpawnConfiguration, SandboxInventoryConfiguration, BattlemodeInventoryConfiguration,
                     WeaponManagerConfiguration, ItemActionsConfiguration, GlobalActionsConfiguration>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/slingshot/CameraController.h"
+#include "game/slingshot/SlingshotUIController.h"
 #include "game/slingshot/boss/BossHealthUI.h"
 #include "game/slingshot/boss/MagaBossEnemy.h"
 #include "game/slingshot/flow/EndPopup.h"
@@ -24,7 +25,7 @@
 void RegisterSlingshot(Registry& registry) {
     registry.Assets<RazirEvidadisConfiguration>();
     registry.Components<CameraController, RazirEvidadisInstaller, RazirEvidadisTestInstaller>();
-    registry.Components<RazirEvidadisPopupManager, WinPopup, EndPopup>();
+    registry.Components<RazirEvidadisPopupManager, WinPopup, EndPopup, SlingshotUIController>();
     registry.Components<RazirEvidadisLevelControllerNormal, RazirEvidadisLevelControllerBoss, ARUnitCounterUI>();
     registry.Components<Player, Slingshot, SlingshotExploder>();
     registry.Components<RegularCharacter, StrikeCharacter, GrenadierCharacter, KamikazeCharacter, KillOnHit>();
