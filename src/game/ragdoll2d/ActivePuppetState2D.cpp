@@ -2,6 +2,8 @@
 
 #include "engine/async/Tween.h"
 
+namespace game {
+
 void ActivePuppetState2D::Enter() {
     EnableOverrideGravity();
     NormilizeGravity();
@@ -39,9 +41,5 @@ void ActivePuppetState2D::RemoveAnchorFromAnimation() {
     _anchorPoint = nullptr;
     if (_animationComponent) _animationComponent->SetRotation(Quat());
 }
-
-namespace game {
-
-
 
 }  // namespace game

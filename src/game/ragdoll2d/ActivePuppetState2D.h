@@ -6,6 +6,8 @@
 #include "game/ragdoll2d/Muscle2D.h"
 #include "game/ragdoll2d/Puppet2DState.h"
 
+namespace game {
+
 enum class GravityState : uint8_t { NormalGravity, ZeroGravity };
 
 /// The state of a ragdoll that stands and is animated. It times jumps, and records gravity and anchor requests.
@@ -50,9 +52,5 @@ private:
     Ref<Transform> _anchorPoint;  // unset while the rig is not anchored
     Ref<Transform> _animationComponent;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/ragdoll2d/MuscleCollisionBroadcaster2D.h"
 #include "game/ragdoll2d/StandingSystem2D.h"
 
+namespace game {
+
 void Brevmor2D::Describe(Fields<Brevmor2D>& fields) {
     fields.Setting("muscles", &Brevmor2D::_muscles);
     fields.Setting("layersToKill", &Brevmor2D::_layersToKill);
@@ -189,9 +191,5 @@ void Brevmor2D::SetDownOffset(float percent) {
     _distanceFromGround = _distanceFromSave - shift;
     _distanceToUp = _distanceToSave - shift;
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/ragdoll2d/Brevmor2DStateMachine.h"
 #include "game/ragdoll2d/Muscle2D.h"
 
+namespace game {
+
 class StandingSystem2D;
 
 /// A 2D active ragdoll: hinged bodies that are pulled toward an animated rig each step, and that the rig then shows.
@@ -105,9 +107,5 @@ private:
     bool _inJump = false;
     bool _isAlive = true;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/ragdoll2d/Puppet2DState.h"
 
+namespace game {
+
 /// Keeps a 2D ragdoll's current state.
 class Brevmor2DStateMachine {
 public:
@@ -22,9 +24,5 @@ public:
 private:
     Ref<Puppet2DState> _currentState;
 };
-
-namespace game {
-
-
 
 }  // namespace game

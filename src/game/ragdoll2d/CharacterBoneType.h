@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace game {
+
 /// The limbs of a 2D ragdoll. "Front" is the side nearer the camera.
 enum class CharacterBoneType : uint8_t {
     Head,
@@ -24,9 +26,5 @@ constexpr auto NamesOf(CharacterBoneType /*type*/) {
     return std::array{"Head", "Torso", "Pelvis", "FrontLegUpper", "FrontLegLower", "FrontFoot", "BackLegUpper",
                       "BackLegLower", "BackFoot", "FrontArmUpper", "FrontArmLower", "BackArmUpper", "BackArmLower"};
 }
-
-namespace game {
-
-
 
 }  // namespace game

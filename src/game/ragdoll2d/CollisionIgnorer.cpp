@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/physics2d/Physics2D.h"
 
+namespace game {
+
 void CollisionIgnorer::Describe(Fields<CollisionIgnorer>& fields) {
     fields.Setting("collidersToIgnoreEachother", &CollisionIgnorer::_collidersToIgnoreEachother);
 }
@@ -13,9 +15,5 @@ void CollisionIgnorer::Awake() {
         for (size_t j = i + 1; j < colliders.size(); ++j) Physics2D::IgnoreCollision(*colliders[i], *colliders[j]);
     }
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 /// Lets a set of 2D colliders, such as the limbs of one ragdoll, pass through each other.
 class CollisionIgnorer : public Component {
 public:
@@ -15,9 +17,5 @@ private:
 
     std::vector<Ref<Collider2D>> _collidersToIgnoreEachother;
 };
-
-namespace game {
-
-
 
 }  // namespace game

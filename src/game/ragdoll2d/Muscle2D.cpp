@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/physics2d/HingeJoint2D.h"
 
+namespace game {
+
 void Muscle2D::Describe(Fields<Muscle2D>& fields) {
     fields.Setting("pinnedWeight", &Muscle2D::_pinnedWeight);
     fields.Setting("characterBoneType", &Muscle2D::_characterBoneType);
@@ -72,9 +74,5 @@ void Muscle2D::Flip() {
         hinge->SetLimits(JointLimits{.min = -limits.max, .max = -limits.min});
     }
 }
-
-namespace game {
-
-
 
 }  // namespace game

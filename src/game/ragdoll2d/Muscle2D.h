@@ -6,6 +6,8 @@
 #include "game/core/Prelude.h"
 #include "game/ragdoll2d/CharacterBoneType.h"
 
+namespace game {
+
 /// One limb of a 2D active ragdoll: a body that is pulled toward an animated bone (pinning), and whose pose is then
 /// shown on that bone (mapping).
 class Muscle2D {
@@ -51,9 +53,5 @@ private:
     Quat _targetRot;
     bool _attached = true;
 };
-
-namespace game {
-
-
 
 }  // namespace game

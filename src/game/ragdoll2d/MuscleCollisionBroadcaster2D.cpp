@@ -2,6 +2,8 @@
 
 #include "game/ragdoll2d/Brevmor2D.h"
 
+namespace game {
+
 void MuscleCollisionBroadcaster2D::Init(Brevmor2D& owner, size_t muscleIndex) {
     _ragdoll = owner;
     _muscleIndex = muscleIndex;
@@ -10,9 +12,5 @@ void MuscleCollisionBroadcaster2D::Init(Brevmor2D& owner, size_t muscleIndex) {
 void MuscleCollisionBroadcaster2D::OnCollisionEnter2D(const Collision2D& collision) {
     if (_ragdoll) _ragdoll->OnMuscleCollision(_muscleIndex, collision);
 }
-
-namespace game {
-
-
 
 }  // namespace game

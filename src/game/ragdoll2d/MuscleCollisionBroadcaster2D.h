@@ -3,6 +3,8 @@
 #include "engine/physics2d/PhysicsListeners2D.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 class Brevmor2D;
 
 /// Passes the collisions of a muscle's body on to its ragdoll, which puts one on each of its bodies.
@@ -15,9 +17,5 @@ private:
     Ref<Brevmor2D> _ragdoll;
     size_t _muscleIndex = 0;
 };
-
-namespace game {
-
-
 
 }  // namespace game

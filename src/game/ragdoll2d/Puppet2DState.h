@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 /// One mode of a 2D ragdoll.
 class Puppet2DState : public Object {
 public:
@@ -22,9 +24,5 @@ class FallPuppetState2D final : public Puppet2DState {};
 
 /// Marks a ragdoll on its way back to the active state.
 class GetUpPuppetState2D final : public Puppet2DState {};
-
-namespace game {
-
-
 
 }  // namespace game

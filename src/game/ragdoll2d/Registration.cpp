@@ -6,12 +6,10 @@
 #include "game/ragdoll2d/MuscleCollisionBroadcaster2D.h"
 #include "game/ragdoll2d/StandingSystem2D.h"
 
-void RegisterRagdoll2D(Registry& registry) {
-    registry.Components<Brevmor2D, CollisionIgnorer, MuscleCollisionBroadcaster2D, StandingSystem2D>();
-}
-
 namespace game {
 
-
+void RegisterRagdoll2D(engine::Registry& registry) {
+    registry.Components<Brevmor2D, CollisionIgnorer, MuscleCollisionBroadcaster2D, StandingSystem2D>();
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/content/Fields.h"
 #include "game/ragdoll2d/Brevmor2D.h"
 
+namespace game {
+
 void StandingSystem2D::Describe(Fields<StandingSystem2D>& fields) {
     fields.Setting("puppet", &StandingSystem2D::_puppet);
     fields.Setting("mainRigidBody", &StandingSystem2D::_mainRigidBody);
@@ -64,9 +66,5 @@ void StandingSystem2D::TryToGetUp() {
     _gravityFactore = 0.0f;
     SetState(StandingState::Active);
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 class Brevmor2D;
 
 enum class StandingState : uint8_t { None, Active, Fall, Doll, Dead };
@@ -69,9 +71,5 @@ private:
     float _gravityFactore = 0.0f;
     bool _lockActiveState = false;
 };
-
-namespace game {
-
-
 
 }  // namespace game

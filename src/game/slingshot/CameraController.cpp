@@ -2,6 +2,8 @@
 
 #include "engine/scene/Screen.h"
 
+namespace game {
+
 void CameraController::Awake() {
     _virtualCamera = RequireComponent<VirtualCamera>();
     _confiner = GetComponent<Confiner2D>();
@@ -18,9 +20,5 @@ void CameraController::SetConfiner(PolygonCollider2D* shape) {
         Log::Error("No {0} script attached to {1}", TypeName(typeid(Confiner2D)), TypeName(typeid(VirtualCamera)));
     }
 }
-
-namespace game {
-
-
 
 }  // namespace game

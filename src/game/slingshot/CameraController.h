@@ -5,6 +5,8 @@
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 /// The handle by which a slingshot level frames itself, on the object of a virtual camera.
 class CameraController : public Component {
 public:
@@ -24,9 +26,5 @@ private:
     Ref<VirtualCamera> _virtualCamera;
     Ref<Confiner2D> _confiner;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -22,7 +22,9 @@
 #include "game/slingshot/targets/RazirEvidadiExplosiveEntity.h"
 #include "game/slingshot/targets/StructurePiece.h"
 
-void RegisterSlingshot(Registry& registry) {
+namespace game {
+
+void RegisterSlingshot(engine::Registry& registry) {
     registry.Assets<RazirEvidadisConfiguration>();
     registry.Components<CameraController, RazirEvidadisInstaller, RazirEvidadisTestInstaller>();
     registry.Components<RazirEvidadisPopupManager, WinPopup, EndPopup, SlingshotUIController>();
@@ -33,9 +35,5 @@ void RegisterSlingshot(Registry& registry) {
     registry.Components<RazirEvidadiExplosiveEntity, Structure, StructurePiece>();
     registry.Components<RazirEvidadiBossHealth, MegaBossPart, MagaBossEnemy, BossHealthUI>();
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/content/Fields.h"
 #include "engine/physics2d/Physics2D.h"
 
+namespace game {
+
 void Fling2D(Rigidbody2D& body, const Vec3& origin, float speed) {
     constexpr int kLeastExtraSpeed = -5;
     constexpr int kExtraSpeedBound = 10;
@@ -34,9 +36,5 @@ void ExplosiveEntity2D::Blast(const Vec3& origin) {
         Notify(*collider);
     }
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "game/entities/explosives/ExplosiveBase.h"
 
+namespace game {
+
 /// Throws a body away from `origin` and a little upward, at about `speed` whatever its mass, with a random spin.
 void Fling2D(Rigidbody2D& body, const Vec3& origin, float speed);
 
@@ -21,9 +23,5 @@ private:
 
     float _extraScale = 0.0f;  // added to each axis of the effect's scale
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/physics2d/PhysicsListeners2D.h"
 #include "game/entities/explosives/ExplosiveEntity2D.h"
 
+namespace game {
+
 /// Blows up on a hard 2D impact.
 class ExplosiveEntityOnCollision2D : public ExplosiveEntity2D, public ICollisionListener2D {
 public:
@@ -19,9 +21,5 @@ public:
 private:
     float _criticalMagnitude = 2.0f;  // the relative speed that sets it off
 };
-
-namespace game {
-
-
 
 }  // namespace game

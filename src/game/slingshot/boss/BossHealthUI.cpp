@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
+
 void BossHealthUI::Describe(Fields<BossHealthUI>& fields) {
     fields.Setting("healthBar", &BossHealthUI::_healthBar);
     fields.Setting("bossHealth", &BossHealthUI::_bossHealth);
@@ -22,9 +24,5 @@ void BossHealthUI::DamageTaken() {
     _healthTween = Tween::Play(*this).Then(
         kSeconds, Between(_healthBar->FillAmount(), _bossHealth->CurrentHealthPercent(), fill), Ease::OutBounce);
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/slingshot/boss/RazirEvidadiBossHealth.h"
 
+namespace game {
+
 /// The boss's health bar, which bounces down to each new value.
 class BossHealthUI : public Component {
 public:
@@ -19,9 +21,5 @@ private:
     Ref<RazirEvidadiBossHealth> _bossHealth;
     Tween _healthTween;
 };
-
-namespace game {
-
-
 
 }  // namespace game

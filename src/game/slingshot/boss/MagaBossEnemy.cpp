@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "game/slingshot/levels/RazirEvidadisLevelControllerBoss.h"
 
+namespace game {
 namespace {
 
 constexpr int kBossFrameRate = 60;
@@ -80,9 +81,5 @@ void MagaBossEnemy::Drop() {
     _animationPlayer->Play(_idleClip);
     _canWalk = false;
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 class RazirEvidadisLevelControllerBoss;
 
 /// Moves the boss: it taunts, walks to the slingshot in a set time and smashes it, unless it loses its legs first.
@@ -46,9 +48,5 @@ private:
     bool _reachedDestination = false;
     bool _canWalk = false;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
 namespace {
 
 constexpr Color kHitRed{1.0f, 0.0f, 0.0f, 1.0f};
@@ -63,9 +64,5 @@ void MegaBossPart::Tint(Color color) {
 Motion MegaBossPart::TintTowards(Color color) {
     return Between(_tint, color, [this](Color blend) { Tint(blend); });
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "game/ragdoll2d/Brevmor2D.h"
 
+namespace game {
+
 inline constexpr Color kCriticalYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 /// One body part of the boss: it blinks red when hit, and pulses while it is the weak spot.
@@ -42,9 +44,5 @@ private:
     Tween _hitColorSequence;
     Tween _criticalColorSequence;
 };
-
-namespace game {
-
-
 
 }  // namespace game

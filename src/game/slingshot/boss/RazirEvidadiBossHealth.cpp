@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "game/slingshot/boss/MagaBossEnemy.h"
 
+namespace game {
 namespace {
 
 using Bone = CharacterBoneType;
@@ -140,9 +141,5 @@ void RazirEvidadiBossHealth::ReachedDest() {
     _criticalPicker.Cancel();
     SetCriticalPart(nullptr);
 }
-
-namespace game {
-
-
 
 }  // namespace game

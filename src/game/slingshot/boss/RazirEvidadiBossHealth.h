@@ -10,6 +10,8 @@
 #include "game/health/Health.h"
 #include "game/slingshot/boss/MegaBossPart.h"
 
+namespace game {
+
 class MagaBossEnemy;
 
 /// The boss's health, and what a hit does to the part that it lands on. Each leg has one pool, the head and each piece
@@ -54,9 +56,5 @@ private:
     Ref<MegaBossPart> _criticalPart;
     std::vector<Ref<MegaBossPart>> _megaBossConnectedPartsList;
 };
-
-namespace game {
-
-
 
 }  // namespace game

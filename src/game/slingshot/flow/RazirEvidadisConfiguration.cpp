@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "game/slingshot/levels/RazirEvidadisLevelController.h"
 
+namespace game {
+
 void LevelData::Describe(Fields<LevelData>& fields) {
     fields.Setting("levelTemplate", &LevelData::LevelTemplate);
 }
@@ -14,9 +16,5 @@ void RazirEvidadisConfiguration::Describe(Fields<RazirEvidadisConfiguration>& fi
 void RazirEvidadisConfiguration::OnValidate() {
     if (_levels.empty()) throw ContentError("the slingshot mode needs at least one level");
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/content/Template.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 class RazirEvidadisLevelController;
 
 struct LevelData {
@@ -25,9 +27,5 @@ private:
 
     std::vector<LevelData> _levels;
 };
-
-namespace game {
-
-
 
 }  // namespace game

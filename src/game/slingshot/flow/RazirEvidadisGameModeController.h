@@ -3,6 +3,8 @@
 #include "game/core/GameModeControllerBase.h"
 #include "game/slingshot/flow/RazirEvidadisLevelsManager.h"
 
+namespace game {
+
 /// The slingshot mode. Making it builds the level that the player has reached.
 class RazirEvidadisGameModeController : public GameModeControllerBase {
 public:
@@ -14,9 +16,5 @@ public:
 private:
     RazirEvidadisLevelsManager _levelManager;
 };
-
-namespace game {
-
-
 
 }  // namespace game

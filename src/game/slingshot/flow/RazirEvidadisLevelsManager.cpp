@@ -12,6 +12,8 @@
 #include "game/slingshot/flow/RazirEvidadisPopupManager.h"
 #include "game/slingshot/levels/RazirEvidadisLevelController.h"
 
+namespace game {
+
 RazirEvidadisLevelsManager::RazirEvidadisLevelsManager(const RazirEvidadisConfiguration& configuration,
                                                        TouchManager& touchManager, CameraController& cameraController,
                                                        IParticlesManager& particlesManager,
@@ -87,9 +89,5 @@ Task<> RazirEvidadisLevelsManager::HandleWinMode(const EventSO* eventData) {
     LeaveLevel();
     Scene::Load("MainScene");
 }
-
-namespace game {
-
-
 
 }  // namespace game

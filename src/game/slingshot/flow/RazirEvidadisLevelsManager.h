@@ -4,6 +4,8 @@
 #include "engine/async/Task.h"
 #include "game/slingshot/flow/RazirEvidadisConfiguration.h"
 
+namespace game {
+
 class CameraController;
 class EventSO;
 class IParticlesManager;
@@ -46,9 +48,5 @@ private:
     CancellationSource _popupCTS;
     int _currentLevelIndex = 0;
 };
-
-namespace game {
-
-
 
 }  // namespace game

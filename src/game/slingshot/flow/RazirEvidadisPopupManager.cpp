@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
+
 void RazirEvidadisPopupManager::Describe(Fields<RazirEvidadisPopupManager>& fields) {
     fields.Setting("popupContainer", &RazirEvidadisPopupManager::_popupContainer);
     fields.Setting("winPopup", &RazirEvidadisPopupManager::_winPopup);
@@ -13,9 +15,5 @@ Task<> RazirEvidadisPopupManager::ShowAndHide(const TemplateOf<PopupBase>& popup
                                               const CancellationToken& token) const {
     return Instantiate(popup, {.parent = &*_popupContainer}).ShowAndHide(token);
 }
-
-namespace game {
-
-
 
 }  // namespace game

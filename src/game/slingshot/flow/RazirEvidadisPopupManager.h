@@ -5,6 +5,8 @@
 #include "engine/content/Template.h"
 #include "game/ui/PopupBase.h"
 
+namespace game {
+
 /// Marks the owner of a mode's popups.
 class IPopupManager {
 protected:
@@ -28,9 +30,5 @@ private:
     TemplateOf<PopupBase> _modeWin;
     TemplateOf<PopupBase> _losePopup;
 };
-
-namespace game {
-
-
 
 }  // namespace game

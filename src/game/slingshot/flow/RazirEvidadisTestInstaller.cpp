@@ -8,6 +8,8 @@
 #include "game/slingshot/flow/RazirEvidadisGameModeController.h"
 #include "game/slingshot/flow/RazirEvidadisPopupManager.h"
 
+namespace game {
+
 void RazirEvidadisTestInstaller::Describe(Fields<RazirEvidadisTestInstaller>& fields) {
     fields.Setting("cameraController", &RazirEvidadisTestInstaller::_cameraController);
     fields.Setting("razirEvidadisConfiguration", &RazirEvidadisTestInstaller::_razirEvidadisConfiguration);
@@ -23,9 +25,5 @@ void RazirEvidadisTestInstaller::InstallBindings(Container& container) {
                IParticlesManager, RazirEvidadisPopupManager>()
         .AtOnce();
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/inject/Contracts.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 class CameraController;
 class RazirEvidadisConfiguration;
 class RazirEvidadisPopupManager;
@@ -25,9 +27,5 @@ class RazirEvidadisInstaller : public Installer {
 public:
     void InstallBindings(Container& /*container*/) override {}
 };
-
-namespace game {
-
-
 
 }  // namespace game

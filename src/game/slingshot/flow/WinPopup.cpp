@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "game/services/AnalyticsManager.h"
 
+namespace game {
+
 void WinPopup::Describe(Fields<WinPopup>& fields) {
     fields.Base<PopupBase>();
     fields.Setting("nextLevelButton", &WinPopup::_nextLevelButton);
@@ -16,9 +18,5 @@ void WinPopup::Awake() {
         Scene::Load("MainScene");
     });
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "game/ui/PopupBase.h"
 
+namespace game {
+
 /// Offers the next level, or a break in the sandbox.
 class WinPopup : public PopupBase {
 public:
@@ -14,9 +16,5 @@ private:
     Ref<Button> _nextLevelButton;
     Ref<Button> _menuButton;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
+
 void ARUnitCounterUI::Describe(Fields<ARUnitCounterUI>& fields) {
     fields.Setting("toiletCounterText", &ARUnitCounterUI::_toiletCounterText);
     fields.Setting("enemyCounterText", &ARUnitCounterUI::_enemyCounterText);
@@ -21,9 +23,5 @@ void ARUnitCounterUI::SetToiletCount(int left) {
 void ARUnitCounterUI::SetEnemyCount(int left) {
     _enemyCounterText->SetText(fmt::format("{0}/{1}", left, _maxEnemies));
 }
-
-namespace game {
-
-
 
 }  // namespace game

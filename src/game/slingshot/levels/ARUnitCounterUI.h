@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 /// Shows how many projectiles ("toilets") and enemies are left, each out of its starting number.
 class ARUnitCounterUI : public Component {
 public:
@@ -18,9 +20,5 @@ private:
     int _maxToilets = 0;
     int _maxEnemies = 0;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/slingshot/CameraController.h"
 #include "game/slingshot/flow/RazirEvidadisLevelsManager.h"
 
+namespace game {
+
 void CameraSettings::Describe(Fields<CameraSettings>& fields) {
     fields.Setting("size", &CameraSettings::Size);
     fields.Setting("levelBounds", &CameraSettings::LevelBounds);
@@ -74,9 +76,5 @@ void RazirEvidadisLevelController::Finish(Task<> flow) {
     if (_player) _player->SetEnabled(false);
     SetEnabled(false);
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/slingshot/player/RazirEvidadisInputsHandler.h"
 #include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
 
+namespace game {
+
 class CameraController;
 class RazirEvidadisLevelsManager;
 
@@ -78,9 +80,5 @@ private:
     std::unique_ptr<RazirEvidadisInputsHandler> _inputsHandler;
     bool _levelFinished = false;
 };
-
-namespace game {
-
-
 
 }  // namespace game

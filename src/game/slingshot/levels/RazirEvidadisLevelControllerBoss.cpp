@@ -9,6 +9,8 @@
 #include "game/slingshot/player/SlingshotExploder.h"
 #include "game/slingshot/projectiles/KillOnHit.h"
 
+namespace game {
+
 void RazirEvidadisLevelControllerBoss::Describe(Fields<RazirEvidadisLevelControllerBoss>& fields) {
     fields.Base<RazirEvidadisLevelController>();
     fields.Setting("slingshotExploder", &RazirEvidadisLevelControllerBoss::_slingshotExploder);
@@ -56,9 +58,5 @@ Task<> RazirEvidadisLevelControllerBoss::ExplodeSlingshot(float startDelay) {
     co_await Delay(kWreckageTime);
     StartLoseFlow();
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/slingshot/levels/RazirEvidadisLevelController.h"
 
+namespace game {
+
 class EventSO;
 class RazirEvidadiBossHealth;
 class SlingshotExploder;
@@ -34,9 +36,5 @@ private:
     Ref<Transform> _cameraTarget;
     Ref<RazirEvidadiBossHealth> _bossHealth;
 };
-
-namespace game {
-
-
 
 }  // namespace game

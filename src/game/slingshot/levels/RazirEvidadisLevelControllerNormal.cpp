@@ -5,6 +5,8 @@
 #include "game/slingshot/levels/ARUnitCounterUI.h"
 #include "game/slingshot/targets/RazirEvidadisEnemyController.h"
 
+namespace game {
+
 void RazirEvidadisLevelControllerNormal::Describe(Fields<RazirEvidadisLevelControllerNormal>& fields) {
     fields.Base<RazirEvidadisLevelController>();
     fields.Setting("unitCounterUI", &RazirEvidadisLevelControllerNormal::_unitCounterUI);
@@ -54,9 +56,5 @@ bool RazirEvidadisLevelControllerNormal::CheckForWin() {
     Finish(_levelsManager->HandleWinFlow());
     return true;
 }
-
-namespace game {
-
-
 
 }  // namespace game

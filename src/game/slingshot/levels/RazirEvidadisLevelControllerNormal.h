@@ -4,6 +4,8 @@
 
 #include "game/slingshot/levels/RazirEvidadisLevelController.h"
 
+namespace game {
+
 class ARUnitCounterUI;
 class RazirEvidadisEnemyController;
 
@@ -28,9 +30,5 @@ private:
     std::vector<Ref<RazirEvidadisEnemyController>> _enemies;  // all those in the level, unless content lists some
     int _deadEnemies = 0;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/slingshot/player/Slingshot.h"
 #include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
 
+namespace game {
+
 void SlingShotData::Describe(Fields<SlingShotData>& fields) {
     fields.Setting("maxVisualPullback", &SlingShotData::MaxVisualPullback);
     fields.Setting("forceMultiplier", &SlingShotData::ForceMultiplier);
@@ -114,9 +116,5 @@ Task<> Player::CheckWinState(CancellationToken token) {
     }
     while (!_levelController->CheckForWin()) co_await Delay(kWinCheckInterval);
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/physics2d/SpringJoint2D.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 class IParticlesManager;
 class RazirEvidadisCharacterControllerBase;
 class RazirEvidadisInputsHandler;
@@ -68,9 +70,5 @@ private:
     bool _isFocusingPlayer = false;
     CancellationSource _checkWinStateCancellation;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/slingshot/player/Player.h"
 
+namespace game {
+
 RazirEvidadisInputsHandler::RazirEvidadisInputsHandler(TouchManager& touchManager, Player& player)
     : _touchManager(touchManager), _player(player) {
     touchManager.LiveTouchWorldPosition.Add(this, &RazirEvidadisInputsHandler::OnTouch);
@@ -27,9 +29,5 @@ void RazirEvidadisInputsHandler::OnPressed(const TouchDTO& touch) {
 void RazirEvidadisInputsHandler::OnPressedEnd() {
     if (std::exchange(_isPressed, false) && _player) _player->LaunchPlayer();
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/inject/Contracts.h"
 #include "game/core/TouchManager.h"
 
+namespace game {
+
 class Player;
 
 /// Turns a press on the slingshot into aiming, and its release into a launch.
@@ -26,9 +28,5 @@ private:
     Vec2 _touchPosition;
     bool _isPressed = false;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
+
 void Slingshot::Describe(Fields<Slingshot>& fields) {
     fields.Setting("lineRenderers", &Slingshot::_lineRenderers);
     fields.Setting("stripPositions", &Slingshot::_stripPositions);
@@ -32,9 +34,5 @@ void Slingshot::ResetStrip() {
     _target = nullptr;
     SetStrip(_center->Position());
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/render/LineRenderer.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 /// Draws the slingshot's rubber strips, from the fork to whatever is being pulled.
 class Slingshot : public Component {
 public:
@@ -26,9 +28,5 @@ private:
     Ref<Transform> _pouch;  // optional; sits on the free ends and faces the centre
     Ref<Transform> _target;
 };
-
-namespace game {
-
-
 
 }  // namespace game

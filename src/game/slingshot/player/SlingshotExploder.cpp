@@ -5,6 +5,8 @@
 #include "game/entities/explosives/ExplosiveEntity2D.h"
 #include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
 
+namespace game {
+
 void SlingshotExploder::Describe(Fields<SlingshotExploder>& fields) {
     fields.Setting("slingshotPlayer", &SlingshotExploder::_slingshotPlayer);
     fields.Setting("parts", &SlingshotExploder::_parts);
@@ -37,9 +39,5 @@ void SlingshotExploder::Throw(GameObject& object, Rigidbody2D& body) const {
     body.SetKinematic(false);
     Fling2D(body, GetTransform().Position(), _explosionForce);
 }
-
-namespace game {
-
-
 
 }  // namespace game

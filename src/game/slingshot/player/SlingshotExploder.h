@@ -7,6 +7,8 @@
 #include "game/effects/IParticlesManager.h"
 #include "game/slingshot/player/Player.h"
 
+namespace game {
+
 /// Blows the slingshot apart when the boss has reached it. It must stand outside the player's parent, which it destroys.
 class SlingshotExploder : public Component {
 public:
@@ -26,9 +28,5 @@ private:
     float _extraScale = 0.0f;      // added to each axis of the effect's scale
     Ref<IParticlesManager> _particlesManager;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/physics2d/Physics2D.h"
 
+namespace game {
+
 void GrenadierCharacter::Describe(Fields<GrenadierCharacter>& fields) {
     fields.Base<RazirEvidadisCharacterControllerBase>();
     fields.Setting("grenadeSpawnPoint", &GrenadierCharacter::_grenadeSpawnPoint);
@@ -15,9 +17,5 @@ void GrenadierCharacter::PerformAction() {
     Physics2D::IgnoreCollision(*TargetCollider(), grenade.RequireComponent<Collider2D>());
     grenade.SetParticleManager(_particlesManager.Get());
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "game/entities/explosives/ExplosiveEntityOnCollision2D.h"
 #include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
 
+namespace game {
+
 /// Drops one grenade on whatever she is flying over.
 class GrenadierCharacter final : public RazirEvidadisCharacterControllerBase {
 public:
@@ -15,9 +17,5 @@ private:
     Ref<Transform> _grenadeSpawnPoint;
     TemplateOf<ExplosiveEntityOnCollision2D> _grenadeTemplate;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
+
 void KamikazeCharacter::Describe(Fields<KamikazeCharacter>& fields) {
     fields.Base<RazirEvidadisCharacterControllerBase>();
     fields.Setting("tntExplosive", &KamikazeCharacter::_tntExplosive);
@@ -12,9 +14,5 @@ void KamikazeCharacter::PerformAction() {
     _explosiveEntity = _tntExplosive;
     _health->Kill(DamageType::Regular);
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
 
+namespace game {
+
 /// Blows itself up: its charge is set to go off when it dies.
 class KamikazeCharacter final : public RazirEvidadisCharacterControllerBase {
 public:
@@ -12,9 +14,5 @@ public:
 private:
     Ref<ExplosiveEntity2D> _tntExplosive;
 };
-
-namespace game {
-
-
 
 }  // namespace game

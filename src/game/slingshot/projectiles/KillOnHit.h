@@ -4,6 +4,8 @@
 #include "engine/physics2d/PhysicsListeners2D.h"
 #include "game/health/Health.h"
 
+namespace game {
+
 /// Kills a projectile at its first contact with anything that is not tagged "Player".
 class KillOnHit : public Component, public ICollisionListener2D {
 public:
@@ -18,9 +20,5 @@ private:
 
     Ref<Health> _health;
 };
-
-namespace game {
-
-
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+namespace game {
+
 void RazirEvidadisCharacterControllerBase::Describe(Fields<RazirEvidadisCharacterControllerBase>& fields) {
     using Self = RazirEvidadisCharacterControllerBase;
     fields.Setting("health", &Self::_health);
@@ -40,9 +42,5 @@ void RazirEvidadisCharacterControllerBase::Dispose() {
     if (_touchManager) _touchManager->OnTouchEvent.Remove(this, &RazirEvidadisCharacterControllerBase::Touched);
     SetEnabled(false);
 }
-
-namespace game {
-
-
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/health/Health.h"
 #include "game/slingshot/projectiles/IRazirEvidadisCharacterController.h"
 
+namespace game {
+
 /// A projectile of the slingshot. From its launch until the next one is loaded, a press anywhere but on the UI runs
 /// its action.
 class RazirEvidadisCharacterControllerBase : public Component,
@@ -59,9 +61,5 @@ class RegularCharacter final : public RazirEvidadisCharacterControllerBase {};
 
 /// The battering ram; its weight is its only trick.
 class StrikeCharacter final : public RazirEvidadisCharacterControllerBase {};
-
-namespace game {
-
-
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/physics2d/Physics2D.h"
 #include "game/health/Health.h"
 
+namespace game {
+
 void BeamWeaponData::Describe(Fields<BeamWeaponData>& fields) {
     fields.Setting("cooldown", &BeamWeaponData::cooldown);
     fields.Setting("emissionDuration", &BeamWeaponData::emissionDuration);
@@ -65,9 +67,5 @@ void BeamBase::CastRay() {
     auto* health = hit->collider->GetComponentInParent<Health>();
     if (health != nullptr && health->CanCollide()) health->Kill(DamageType::Regular);
 }
-
-namespace game {
-
-
 
 }  // namespace game

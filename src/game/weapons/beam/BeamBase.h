@@ -7,6 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "game/core/Prelude.h"
 
+namespace game {
+
 /// A beam's timing, in seconds of game time.
 struct BeamWeaponData {
     static void Describe(Fields<BeamWeaponData>& fields);
@@ -47,9 +49,5 @@ private:
     std::optional<CancellationSource> _shootingCancellation;
     bool _coolingDown = false;
 };
-
-namespace game {
-
-
 
 }  // namespace game
