@@ -23,8 +23,9 @@ enum class CharacterBoneType : uint8_t {
 };
 
 constexpr auto NamesOf(CharacterBoneType /*type*/) {
-    return std::array{"Head", "Torso", "Pelvis", "FrontLegUpper", "FrontLegLower", "FrontFoot", "BackLegUpper",
-                      "BackLegLower", "BackFoot", "FrontArmUpper", "FrontArmLower", "BackArmUpper", "BackArmLower"};
+    return std::array{"Head",          "Torso",        "Pelvis",       "FrontLegUpper", "FrontLegLower",
+                      "FrontFoot",     "BackLegUpper", "BackLegLower", "BackFoot",      "FrontArmUpper",
+                      "FrontArmLower", "BackArmUpper", "BackArmLower"};
 }
 
 }  // namespace game

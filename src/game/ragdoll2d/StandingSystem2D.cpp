@@ -26,11 +26,18 @@ void StandingSystem2D::SetState(StandingState state) {
     if (state == _state) return;
     _lastState = std::exchange(_state, state);
     switch (state) {
-        case StandingState::Active: _puppet->GetUp(); break;
-        case StandingState::Dead: _puppet->Dead(); break;
+        case StandingState::Active:
+            _puppet->GetUp();
+            break;
+        case StandingState::Dead:
+            _puppet->Dead();
+            break;
         case StandingState::Fall:
-        case StandingState::Doll: _puppet->Fall(); break;
-        case StandingState::None: break;
+        case StandingState::Doll:
+            _puppet->Fall();
+            break;
+        case StandingState::None:
+            break;
     }
     OnChangingState.Raise(state);
 }

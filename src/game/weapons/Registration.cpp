@@ -8,6 +8,7 @@
 #include "game/weapons/MeleeBase.h"
 #include "game/weapons/ShieldBase.h"
 #include "game/weapons/UnarmedWeapon.h"
+#include "game/weapons/beam/BeamBase.h"
 #include "game/weapons/bullets/Bullet.h"
 #include "game/weapons/bullets/Rocket.h"
 #include "game/weapons/bullets/VeskoPlayBullet.h"
@@ -38,6 +39,7 @@ void RegisterWeapons(engine::Registry& registry) {
         .Components<EquipRenderQueue, RotateGun, VeskoPlayWeaponInteractionController, WeaponInteractionController>();
     registry.Components<Bullet, Rocket, VeskoPlayBullet, VeskoPlayLaserBullet, VeskoPlayRocket>();
     registry.Components<VeskoExplosion, VeskoExplosionAfterTime>();
+    registry.Components<BeamBase>();
     registry.Components<CustomJointBreaker, EXP_Conveyor, TankEntityInteraction, TankRecoil>();
 }
 

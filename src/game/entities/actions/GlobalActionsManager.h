@@ -18,9 +18,10 @@ public:
 
     Event<> OnUndo;
 
-private:
+    /// Leaves the current mode for the main menu.
     static void GoHome();
 
+private:
     bool _entityFlipped = false;
 };
 

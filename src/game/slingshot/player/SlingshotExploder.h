@@ -9,7 +9,8 @@
 
 namespace game {
 
-/// Blows the slingshot apart when the boss has reached it. It must stand outside the player's parent, which it destroys.
+/// Blows the slingshot apart when the boss has reached it. It must stand outside the player's parent, which it
+/// destroys.
 class SlingshotExploder : public Component {
 public:
     static void Describe(Fields<SlingshotExploder>& fields);
