@@ -174,6 +174,9 @@ TEST_F(Physics2DTest, ASpringThatWasSwitchedOffPullsBackToItsFirstPlace) {
     Steps(50);
     EXPECT_NEAR(body.Position().x, 5.0f, 0.01f);
     body.RequireComponent<SpringJoint2D>().SetEnabled(true);
+    body.SetKinematic(true);
+    Steps(5);
+    body.SetKinematic(false);
     Seconds(2);
     EXPECT_TRUE(Near(body.Position(), Vec2(2, 3), 0.03f));
 }

@@ -6,6 +6,12 @@
 #include "engine/scene/Time.h"
 
 namespace engine::box2d {
+namespace {
+
+/// Box2D's default, the largest float, overflows into NaN when neither body is dynamic.
+constexpr float kLongestSpring = 1e6f;
+
+}  // namespace
 
 void Link::Sync() {
     if (!_joints.empty()) return;
@@ -75,6 +81,7 @@ void Link::AddLinearSpring(float frequency, float dampingRatio) {
     const float mass = _owner.RequireComponent<Rigidbody2D>().Mass();
     const float omega = 2.0f * kPi * frequency;
     spring.length = 0.0f;
+    spring.maxLength = kLongestSpring;
     spring.stiffness = mass * omega * omega;
     spring.damping = 2.0f * mass * dampingRatio * omega;
     Add(spring);
