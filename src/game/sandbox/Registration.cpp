@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/sandbox/SandboxGameModifiersUI.h"
+#include "game/sandbox/SandboxInstaller.h"
 #include "game/sandbox/SandboxUIController.h"
 #include "game/sandbox/view/BackgroundChooser.h"
 #include "game/sandbox/view/KeepCameraFollowInBounds.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void RegisterSandbox(engine::Registry& registry) {
-    registry.Components<SandboxUIController, SandboxGameModifiersUI>();
+    registry.Components<SandboxInstaller, SandboxUIController, SandboxGameModifiersUI>();
     registry.Components<SandboxCameraController, SandboxCameraController2Finger, KeepCameraFollowInBounds, LockCameraZ,
                         BackgroundChooser>();
 }
