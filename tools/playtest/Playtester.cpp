@@ -124,7 +124,7 @@ void Playtester::Pick(const std::string& id) {
     const Ref<GameObject> item = FindItemButton(id);
     if (IsChosen(id)) return;
     OpenPageOf(*item);
-    for (const char* turn : {"Next", "Previous"}) {
+    for (const char* turn : {"NextPage", "PreviousPage"}) {
         for (int page = 0; page < kMostPages && !CanPress(id) && CanPress(turn); ++page) {
             Press(turn);
             Wait(kPageTurn);
@@ -139,7 +139,8 @@ void Playtester::OpenPageOf(const GameObject& item) {
         Press("Build");
         Wait(kPageTurn);
     }
-    for (const char* tab : NamesOf(game::InventoryType{})) {
+    for (const char* type : NamesOf(game::InventoryType{})) {
+        const std::string tab = std::string("Tab") + type;
         if (!item.IsActive() && CanPress(tab)) Press(tab);
     }
 }

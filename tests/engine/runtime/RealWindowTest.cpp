@@ -24,11 +24,11 @@ TEST_F(RealWindowTest, AMouseOpensTheSandboxAndSpawnsACrateInAResizedWindow) {
     Play("press Sandbox\npick crate\nwait 0.5");
 
     const TemporaryFolder data;
-    const std::string command = fmt::format(
-        "xvfb-run -a -s '-screen 0 1600x900x24' '{}' '{}' '{}' {} {} {} {} {}",
-        (ProjectFolder() / "tests/play/real_window.sh").string(),
-        std::filesystem::canonical("/proc/self/exe").replace_filename("tumbleyard").string(), data.Path().string(),
-        _options.width, _options.height, card, placeOf("TabProps"), placeOf("crate"));
+    const std::string command =
+        fmt::format("xvfb-run -a -s '-screen 0 1600x900x24' '{}' '{}' '{}' {} {} {} {} {}",
+                    (ProjectFolder() / "tests/play/real_window.sh").string(),
+                    std::filesystem::canonical("/proc/self/exe").replace_filename("tumbleyard").string(),
+                    data.Path().string(), _options.width, _options.height, card, placeOf("TabProps"), placeOf("crate"));
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/inject/Container.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalGameManager.h"
@@ -20,7 +21,8 @@ protected:
     /// The item actions that can be pressed.
     static std::string Offered() {
         std::string names;
-        for (const auto& button : Find("ItemActions").Children()) names += Reachable(button->Name()) ? button->Name() + " " : "";
+        for (const auto& button : Find("ItemActions").Children())
+            names += Reachable(button->Name()) ? button->Name() + " " : "";
         return names;
     }
 
@@ -131,7 +133,8 @@ TEST_F(SandboxHudTest, TheMiddleOfTheYardStartsInViewAndClearOnEveryShapeOfScree
         Boot();
         Play("press Sandbox\npick plank\ntap 0 0.5\nwait 1\ntap 0 0.1\nwait 0.3");
         ASSERT_NE(Offered(), "");
-        for (const Vec2 place : {Vec2(-4, 0), Vec2(0, 0), Vec2(4, 0), Vec2(4, 2), Vec2(4, 4), Vec2(0, 4), Vec2(-4, 4)}) {
+        for (const Vec2& place :
+             {Vec2(-4, 0), Vec2(0, 0), Vec2(4, 0), Vec2(4, 2), Vec2(4, 4), Vec2(0, 4), Vec2(-4, 4)}) {
             const Vec2 point = playtest::Playtester::ToScreen(place);
             EXPECT_TRUE(Rect::FromMinMax({}, Vec2(width, height)).Contains(point));
             EXPECT_EQ(Ui::Raycast(point), nullptr) << width << ": " << place.x << ", " << place.y;

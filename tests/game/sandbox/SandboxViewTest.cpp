@@ -87,7 +87,8 @@ TEST_F(SandboxViewTest, TheViewStaysInsideItsBoxAndIsCentredWhenWiderThanIt) {
 }
 
 TEST_F(SandboxViewTest, TheTwoFingerCameraIgnoresFingersOnTheHudAndRestsOnASelectedEntity) {
-    AddContent("scenes/TwoFingerYard", R"({"base": "scenes/MainScene", "children": {"View": {"children": {"VirtualCamera": {
+    AddContent("scenes/TwoFingerYard",
+               R"({"base": "scenes/MainScene", "children": {"View": {"children": {"VirtualCamera": {
         "components": {"SandboxCameraController": null, "SandboxCameraController2Finger": {
             "virtualCamera": ".", "followObject": "../CameraFollow", "touchPanMultiplier": 10, "minMaxZoom": [2, 8]}}}}}}})");
     _engine->OpenScene("TwoFingerYard");
@@ -124,7 +125,7 @@ TEST_F(SandboxViewTest, TheGridComesFirstAndThenEveryBackdropByChance) {
 TEST_F(SandboxViewTest, NothingEscapesTheYardAtAnySpeed) {
     Play("pick basketball\ntap 0 2\nwait 0.1");
     const Ref<Rigidbody> ball = Find("Objects").GetComponentInChildren<Rigidbody>();
-    for (const Vec3 direction : {Vec3(1, 0, 0), Vec3(-1, 0.4f, 0), Vec3(0, 1, 0), Vec3(1, -1, 0), Vec3(0, -1, 0)}) {
+    for (const Vec3& direction : {Vec3(1, 0, 0), Vec3(-1, 0.4f, 0), Vec3(0, 1, 0), Vec3(1, -1, 0), Vec3(0, -1, 0)}) {
         ball->SetVelocity(direction * 400.0f);
         Steps(50);
         EXPECT_TRUE((Rect{-20, 0, 40, 16}.Contains(XY(ball->Position()))));
