@@ -11,6 +11,7 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Setting("drawMode", &SpriteRenderer::_drawMode);
     fields.Setting("size", &SpriteRenderer::_size);
     fields.Setting("flipX", &SpriteRenderer::_flipX);
+    fields.Operation("SetSprite", &SpriteRenderer::SetSprite);
 }
 
 Vec2 SpriteRenderer::Size() const {

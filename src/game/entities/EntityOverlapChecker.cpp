@@ -8,6 +8,10 @@ void EntityOverlapChecker::Describe(Fields<EntityOverlapChecker>& fields) {
     fields.Setting("spawnableEntity", &EntityOverlapChecker::_spawnableEntity);
 }
 
+void EntityOverlapChecker::OnValidate() {
+    if (!_spawnableEntity) _spawnableEntity = GetComponentInParent<SpawnableEntity>();
+}
+
 void EntityOverlapChecker::OnTriggerEnter(Collider& other) {
     Log::Debug("adding overlap from {}", Name());
     _spawnableEntity->AddOverlap(other);

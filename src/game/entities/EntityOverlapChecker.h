@@ -13,7 +13,9 @@ public:
     void OnTriggerExit(Collider& other) override { _spawnableEntity->RemoveOverlap(other); }
 
 private:
-    Ref<SpawnableEntity> _spawnableEntity;
+    void OnValidate() override;
+
+    Ref<SpawnableEntity> _spawnableEntity;  // the nearest one above unless set
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ void HealthBase::Describe(Fields<HealthBase>& fields) {
     fields.Setting("maxHealth", &HealthBase::_maxHealth);
     fields.Setting("destroyOnDeath", &HealthBase::_destroyOnDeath);
     fields.Setting("disableOnDeath", &HealthBase::_disableOnDeath);
+    fields.Setting("onDeathEvent", &HealthBase::OnDeathEvent);
     fields.State("currentHealth", &HealthBase::_currentHealth);
     fields.State("isDead", &HealthBase::_isDead);
     fields.State("canCollide", &HealthBase::_canCollide);

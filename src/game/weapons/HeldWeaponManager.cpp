@@ -42,6 +42,8 @@ void HeldWeaponManager::Describe(Fields<HeldWeaponManager>& fields) {
     fields.State("weaponType", &HeldWeaponManager::CurrentWeaponType);
     fields.State("canHoldWeapon", &HeldWeaponManager::_canHoldWeapon);
     fields.Operation("UseWeapon", &HeldWeaponManager::UseWeapon);
+    fields.Operation("UseWornWeapon", &HeldWeaponManager::UseWornWeapon);
+    fields.Operation("RemoveEquipability", &HeldWeaponManager::RemoveEquipability);
     fields.Operation("DropWeapon", &HeldWeaponManager::DropWeapon);
     fields.Operation("MakeWeaponFollowParentRotation", &HeldWeaponManager::MakeWeaponFollowParentRotation);
     fields.Operation("StopWeaponFollowParentRotation", &HeldWeaponManager::StopWeaponFollowParentRotation);
@@ -84,6 +86,10 @@ void HeldWeaponManager::DisableWeaponUsage() {
 
 void HeldWeaponManager::UseWeapon() {
     if (_weapon && _weapon->CanUse()) _weapon->TryUse();
+}
+
+void HeldWeaponManager::UseWornWeapon() {
+    if (_weapon && _weapon->As<BomberAttachmentWeapon>() != nullptr) UseWeapon();
 }
 
 void HeldWeaponManager::AllowUseOfWeapon() {

@@ -20,6 +20,8 @@ public:
     void RemoveEquipability() { _canHoldWeapon = false; }
 
     void UseWeapon();
+    /// Sets off a bomber vest, for a holder that has no attack clip to do it.
+    void UseWornWeapon();
     void AllowUseOfWeapon();
     /// Fires the held weapon if it is a gun.
     void UseGunAuto(bool autoReload);
