@@ -77,6 +77,7 @@ void EntityInteractionController::Describe(Fields<EntityInteractionController>& 
     fields.Operation("DeactivateEvent", &Self::DeactivateEvent);
     fields.Operation("FreezeEvent", &Self::FreezeEvent);
     fields.Operation("UnFreezeEvent", &Self::UnFreezeEvent);
+    fields.Operation("FlipEvent", &EntityInteractionController::FlipEvent);
     fields.Operation("DirectlySetActivated", &Self::DirectlySetActivated);
     fields.Operation("AllowActivateEvent", &Self::AllowActivateEvent);
     fields.Operation("AllowFreezeEvent", &Self::AllowFreezeEvent);

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/ragdoll3d/FreezeMe.h"
+#include "game/ragdoll3d/PhysicsModule.h"
 #include "game/ragdoll3d/RagdollDestruction.h"
 #include "game/ragdoll3d/SleepThresholdChanger.h"
 #include "game/ragdoll3d/SoldierPuppetController.h"
@@ -21,6 +22,7 @@ void RegisterRagdoll3D(engine::Registry& registry) {
     registry.Components<FreezeMe, SleepThresholdChanger>();
     registry.Components<RagdollDestruction, RagdollExploder>();
     registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
+    registry.Components<PhysicsModule>();
     registry.Assets<BodyMeshPartsSO>();
 }
 

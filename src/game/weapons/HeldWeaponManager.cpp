@@ -45,6 +45,7 @@ void HeldWeaponManager::Describe(Fields<HeldWeaponManager>& fields) {
     fields.Operation("UseWornWeapon", &HeldWeaponManager::UseWornWeapon);
     fields.Operation("RemoveEquipability", &HeldWeaponManager::RemoveEquipability);
     fields.Operation("DropWeapon", &HeldWeaponManager::DropWeapon);
+    fields.Operation("DisableWeaponUsage", &HeldWeaponManager::DisableWeaponUsage);
     fields.Operation("MakeWeaponFollowParentRotation", &HeldWeaponManager::MakeWeaponFollowParentRotation);
     fields.Operation("StopWeaponFollowParentRotation", &HeldWeaponManager::StopWeaponFollowParentRotation);
 }

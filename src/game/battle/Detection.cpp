@@ -1,0 +1,32 @@
+#include "game/battle/Detection.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/physics3d/Physics3D.h"
+
+namespace game {
+
+int GetHits(DetectorHits& hits, const Vec3& center, const Vec3& halfExtents, LayerMask layers) {
+    const std::vector<Collider*> found = Physics3D::OverlapBox(center, halfExtents, {}, layers);
+    const size_t count = std::min(found.size(), hits.size());
+    if (count == 0) hits = {};
+    std::copy_n(found.begin(), count, hits.begin());
+    return static_cast<int>(count);
+}
+
+void SortByDistance(DetectorHits& hits, int count, const Vec3& origin) {
+    const auto distanceOf = [&](const Ref<Collider>& hit) {
+        return SqrLength(hit->GetTransform().Position() - origin);
+    };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int i = 0; i + 1 < count; ++i) {
+            if (!hits[i] || !hits[i + 1] || distanceOf(hits[i]) <= distanceOf(hits[i + 1])) continue;
+            std::swap(hits[i], hits[i + 1]);
+            swapped = true;
+        }
+    }
+}
+
+}  // namespace game

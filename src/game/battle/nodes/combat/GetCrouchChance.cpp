@@ -1,0 +1,21 @@
+#include "game/battle/nodes/combat/GetCrouchChance.h"
+
+#include "engine/ai/trees/TreeFields.h"
+
+namespace game {
+
+void GetCrouchChance::Describe(Fields<GetCrouchChance>& fields) {
+    fields.Setting("healthPercent", &GetCrouchChance::_healthPercent);
+    fields.Setting("highHealthChance", &GetCrouchChance::_highHealthChance);
+    fields.Setting("lowHealthChance", &GetCrouchChance::_lowHealthChance);
+    fields.Setting("crouchChance", &GetCrouchChance::_crouchChance);
+    fields.Setting("highHealthThreshold", &GetCrouchChance::_highHealthThreshold);
+}
+
+void GetCrouchChance::OnStart() {
+    const bool healthy = _healthPercent.Get() > _highHealthThreshold.Get();
+    _crouchChance.Set(healthy ? _highHealthChance.Get() : _lowHealthChance.Get());
+    EndAction(true);
+}
+
+}  // namespace game

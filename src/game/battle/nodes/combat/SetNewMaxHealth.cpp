@@ -1,0 +1,17 @@
+#include "game/battle/nodes/combat/SetNewMaxHealth.h"
+
+#include "engine/ai/trees/TreeFields.h"
+
+namespace game {
+
+void SetNewMaxHealth::Describe(Fields<SetNewMaxHealth>& fields) {
+    fields.Base<ActionOn<Health>>();
+    fields.Setting("maxHealth", &SetNewMaxHealth::_maxHealth);
+}
+
+void SetNewMaxHealth::OnStart() {
+    Agent().SetNewMaxHealth(_maxHealth.Get());
+    EndAction(true);
+}
+
+}  // namespace game

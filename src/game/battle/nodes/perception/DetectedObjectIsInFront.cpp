@@ -1,0 +1,25 @@
+#include "game/battle/nodes/perception/DetectedObjectIsInFront.h"
+
+#include "engine/ai/trees/TreeFields.h"
+
+namespace game {
+
+void DetectedObjectIsInFront::Describe(Fields<DetectedObjectIsInFront>& fields) {
+    fields.Base<ConditionTask>();
+    fields.Setting("origin", &DetectedObjectIsInFront::_origin);
+    fields.Setting("isFlipped", &DetectedObjectIsInFront::_isFlipped);
+    fields.Setting("targetInfo", &DetectedObjectIsInFront::_targetInfo);
+    fields.Setting("isGlobalCheck", &DetectedObjectIsInFront::_isGlobalCheck);
+}
+
+bool DetectedObjectIsInFront::Check() {
+    const Ref<Transform> target = _targetInfo.Get();
+    if (!target) {
+        ReportError("Target value must be set");
+        return false;
+    }
+    const bool toTheRight = target->Position().x >= _origin.Get()->Position().x;
+    return _isGlobalCheck.Get() ? toTheRight : toTheRight != _isFlipped.Get();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/battle/veteran/HeldGun.h"
+
+#include "engine/async/Routines.h"
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void HeldGun::Describe(Fields<HeldGun>& fields) {
+    fields.Setting("hasGun", &HeldGun::_hasGun);
+    fields.Setting("bulletCount", &HeldGun::_bulletCount);
+    fields.Setting("reloadTime", &HeldGun::_reloadTime);
+    fields.Setting("shootingTime", &HeldGun::_shootingTime);
+    fields.Setting("damagePoints", &HeldGun::_damagePoints);
+    fields.State("currentBulletCount", &HeldGun::_currentBulletCount);
+    fields.Operation("Setup", &HeldGun::Setup);
+    fields.Operation("Reload", &HeldGun::Reload);
+    fields.Operation("Shoot", &HeldGun::Shoot);
+    fields.Operation("ShootRaycast", &HeldGun::ShootRaycast);
+}
+
+void HeldGun::Setup(int bulletCount, float reloadTime, float shootingTime, float damagePoints) {
+    _bulletCount = bulletCount;
+    _reloadTime = reloadTime;
+    _shootingTime = shootingTime;
+    _damagePoints = damagePoints;
+    _hasGun = true;
+    Reload();
+}
+
+Task<> HeldGun::ReloadOverTime() {
+    constexpr float kSeconds = 2.0f;
+    _reloading = true;
+    co_await Delay(kSeconds);
+    Reload();
+    _reloading = false;
+}
+
+}  // namespace game
