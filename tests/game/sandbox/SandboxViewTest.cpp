@@ -14,7 +14,7 @@ using namespace testing_support;
 class SandboxViewTest : public PlayTest {
 protected:
     static constexpr float kStartSize = 4.3f;
-    const Vec2 _start{0.0f, 1.9f};
+    const Vec2 _start{0.0f, 1.65f};
 
     void SetUp() override { Play("press Sandbox\nwait 0.3"); }
 
