@@ -78,11 +78,11 @@ TEST_F(SandboxViewTest, TheViewStaysInsideItsBoxAndIsCentredWhenWiderThanIt) {
     _options.height = 1080;
     Boot();
     Play("press Sandbox");
-    for (int i = 0; i < 3; ++i) Drag({2400, 900}, {100, 300});
+    for (int i = 0; i < 3; ++i) Drag({2000, 850}, {100, 100});
     EXPECT_TRUE(Near(View() + kStartSize * Vec2(Camera::Main()->Aspect(), 1.0f), {21.5f, 17.5f}, 0.01f));
 
     TwoFingers({600, 600}, {1600, 600}, {600, 600}, {620, 600});
-    EXPECT_NEAR(Size(), 11.0f, 0.01f);
+    EXPECT_NEAR(Size(), 9.5f, 0.01f);
     EXPECT_NEAR(View().x, 0.0f, 0.01f);
 }
 
