@@ -40,6 +40,8 @@ public:
     void Unpin() { SetState(State::Unpinned); }
     /// Turns the hips, and with them the whole ragdoll, half round about the spine.
     void FlipYRot();
+    /// Starts the wait before a get-up anew.
+    void PostponeGetUp() { _unpinnedTimer = 0.0f; }
     void SetHasCollided(bool hasCollided) { _hasCollidedSinceGetUp = hasCollided; }
 
     void MoveTarget(const Vec3& position);

@@ -6,6 +6,7 @@
 #include "game/ragdoll3d/RagdollDestruction.h"
 #include "game/ragdoll3d/SleepThresholdChanger.h"
 #include "game/ragdoll3d/SoldierPuppetController.h"
+#include "game/ragdoll3d/StayDownInPile.h"
 #include "game/ragdoll3d/bridge/DisableConstraints.h"
 #include "game/ragdoll3d/bridge/SkeletonUtilityBoneCustom.h"
 #include "game/ragdoll3d/bridge/SkeletonUtilityCustom.h"
@@ -19,7 +20,7 @@ namespace game {
 void RegisterRagdoll3D(engine::Registry& registry) {
     registry.Components<DisableConstraints, SkeletonUtilityBoneCustom, SkeletonUtilityCustom>();
     registry.Components<BehaviourCustomPuppet, SoldierPuppetController>();
-    registry.Components<FreezeMe, SleepThresholdChanger>();
+    registry.Components<FreezeMe, SleepThresholdChanger, StayDownInPile>();
     registry.Components<RagdollDestruction, RagdollExploder>();
     registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
     registry.Components<PhysicsModule>();
