@@ -1,8 +1,10 @@
 #include "game/ragdoll3d/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/ragdoll3d/ExplodePartsRagdollOnDeath.h"
 #include "game/ragdoll3d/FreezeMe.h"
 #include "game/ragdoll3d/PhysicsModule.h"
+#include "game/ragdoll3d/SoldierOverlapManager.h"
 #include "game/ragdoll3d/RagdollDestruction.h"
 #include "game/ragdoll3d/SleepThresholdChanger.h"
 #include "game/ragdoll3d/SoldierPuppetController.h"
@@ -19,9 +21,9 @@ namespace game {
 
 void RegisterRagdoll3D(engine::Registry& registry) {
     registry.Components<DisableConstraints, SkeletonUtilityBoneCustom, SkeletonUtilityCustom>();
-    registry.Components<BehaviourCustomPuppet, SoldierPuppetController>();
+    registry.Components<BehaviourCustomPuppet, SoldierPuppetController, SoldierOverlapManager>();
     registry.Components<FreezeMe, SleepThresholdChanger, StayDownInPile>();
-    registry.Components<RagdollDestruction, RagdollExploder>();
+    registry.Components<RagdollDestruction, RagdollExploder, ExplodePartsRagdollOnDeath>();
     registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
     registry.Components<PhysicsModule>();
     registry.Assets<BodyMeshPartsSO>();
