@@ -58,6 +58,8 @@ void PuppetInteractionController::UnFreeze() {
     }
     _behaviorPuppet->canGetUp = true;
     SetOwnBodiesKinematic(false);
+    // Its collider is off until the character stands again, so it would sink through the floor.
+    if (!IsBalanced()) _puppet->TargetRootBody().SetKinematic(true);
 }
 
 void PuppetInteractionController::DragFrozen() {

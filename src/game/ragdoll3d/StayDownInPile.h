@@ -19,7 +19,7 @@ private:
     bool IsInPile() const;
 
     int _attempts = 2;
-    int _pileSize = 3;    // other ragdolls within reach of the hips
+    int _pileSize = 3;  // other ragdolls within reach of the hips
     float _reach = 1.0f;
 
     Ref<BehaviourCustomPuppet> _behaviour;

@@ -28,9 +28,12 @@ protected:
     /// Notes each balance event of the rig in `_events`.
     void Listen(const Rig& rig) {
         BehaviourCustomPuppet& b = rig.behaviour;
-        for (const auto& [event, name] : {std::pair{&b.onLoseBalance, "lose "}, {&b.onLoseBalanceFromPuppet, "standing "},
-                                          {&b.onLoseBalanceFromGetUp, "rising "}, {&b.onGetUpProne, "prone "},
-                                          {&b.onGetUpSupine, "supine "}, {&b.onRegainBalance, "regain "}}) {
+        for (const auto& [event, name] : {std::pair{&b.onLoseBalance, "lose "},
+                                          {&b.onLoseBalanceFromPuppet, "standing "},
+                                          {&b.onLoseBalanceFromGetUp, "rising "},
+                                          {&b.onGetUpProne, "prone "},
+                                          {&b.onGetUpSupine, "supine "},
+                                          {&b.onRegainBalance, "regain "}}) {
             event->callbacks.Add(&b, [this, name] { _events += name; });
         }
     }
@@ -39,7 +42,8 @@ protected:
 };
 
 TEST_F(BalanceTest, FallsTheWayItIsHitAndGetsUpWhereItLies) {
-    for (const auto& [yaw, side, expected] : {std::tuple{0.0f, 1.0f, "supine"}, {0.0f, -1.0f, "prone"}, {180.0f, 1.0f, "prone"}}) {
+    for (const auto& [yaw, side, expected] :
+         {std::tuple{0.0f, 1.0f, "supine"}, {0.0f, -1.0f, "prone"}, {180.0f, 1.0f, "prone"}}) {
         _events.clear();
         const Rig rig = MakeRig();
         rig.puppet.TargetRootBody().SetRotation(FromEuler({0, yaw, 0}));
@@ -114,7 +118,8 @@ TEST_F(BalanceTest, WhichCollisionsCount) {
         {R"("collisionThreshold": 500)", false},
         {R"("collisionLayers": "Ground")", false},
         {R"("collisionResistanceMultipliers": [{"layers": "Default", "collisionThreshold": 500}])", false},
-        {R"("collisionThreshold": 500, "collisionResistanceMultipliers": [{"layers": "Default", "multiplier": 0}])", true}};
+        {R"("collisionThreshold": 500, "collisionResistanceMultipliers": [{"layers": "Default", "multiplier": 0}])",
+         true}};
     const auto isShaken = [this](const char* settings) {
         const Rig rig = WithBehaviour(settings);
         bool shaken = false;
@@ -153,7 +158,8 @@ TEST_F(BalanceTest, StaysDownWhileForbiddenSlidingOrOffTheGround) {
 }
 
 TEST_F(BalanceTest, DiesOnceLiesStillAndCanBeResurrected) {
-    const Rig rig = RigOf(Build(R"({"base": "characters/rig/biped", "components": {"SoldierPuppetController": {"startDead": true}}})"));
+    const Rig rig = RigOf(
+        Build(R"({"base": "characters/rig/biped", "components": {"SoldierPuppetController": {"startDead": true}}})"));
     int deaths = 0;
     rig.puppet.OnDeath.Add(&rig.root, [&] { ++deaths; });
     Seconds(1);
@@ -178,7 +184,8 @@ TEST_F(BalanceTest, KinematicNormalModeWakesForAHitAndRestsAgain) {
 }
 
 TEST_F(BalanceTest, UnmappedNormalModeShowsTheRagdollOnlyWhenDisturbed) {
-    const Rig rig = MakeRig({}, R"("Puppet": {"mappingWeight": 1}, "BehaviourCustomPuppet": {"masterProps": {"normalMode": "Unmapped"}})");
+    const Rig rig = MakeRig(
+        {}, R"("Puppet": {"mappingWeight": 1}, "BehaviourCustomPuppet": {"masterProps": {"normalMode": "Unmapped"}})");
     Seconds(0.5);
     EXPECT_EQ(rig.puppet.Muscles()[kHead].state.mappingWeightMlp, 0.0f);
     rig.behaviour.Unpin();

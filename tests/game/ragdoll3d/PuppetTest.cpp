@@ -56,7 +56,8 @@ TEST_F(PuppetTest, DisconnectedAndRemovedMusclesCanRejoin) {
     Seconds(0.5);
     EXPECT_NEAR(HeightOf("ArmR"), 1.18f, 0.03f);
 
-    GameObject& tail = Build(R"({"name": "Tail", "base": "characters/rig/limb"})", {.parent = &Find("Body").GetTransform()});
+    GameObject& tail =
+        Build(R"({"name": "Tail", "base": "characters/rig/limb"})", {.parent = &Find("Body").GetTransform()});
     JointOf("Tail").SetConnectedBody(&rig.Limb("Body"));
     GameObject& bone = Scene::Create("TailBone", &Find("Pelvis"));
     Muscle muscle;
@@ -130,9 +131,11 @@ TEST_F(PuppetTest, BurstsIntoTheListedLimbsOnDeath) {
 }
 
 TEST_F(PuppetTest, FreezeMeHoldsABodyAndAThresholdOfZeroKeepsOneAwake) {
-    auto& held = Build(R"({"position": [0, 5], "rotation": 30, "components": {"Rigidbody": {}, "FreezeMe": {}}})").RequireComponent<Rigidbody>();
+    auto& held = Build(R"({"position": [0, 5], "rotation": 30, "components": {"Rigidbody": {}, "FreezeMe": {}}})")
+                     .RequireComponent<Rigidbody>();
     auto& restless = Build(R"({"position": [3, 0.5], "components": {"Rigidbody": {}, "BoxCollider": {},
-        "SleepThresholdChanger": {"sleepThreshold": 0}}})").RequireComponent<Rigidbody>();
+        "SleepThresholdChanger": {"sleepThreshold": 0}}})")
+                         .RequireComponent<Rigidbody>();
     held.SetAngularVelocity({0, 0, 1});
     Seconds(2);
     EXPECT_NEAR(ToEuler(held.Rotation()).z, 30.0f, 1.5f);

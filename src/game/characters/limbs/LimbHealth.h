@@ -37,6 +37,13 @@ public:
     }
 
 protected:
+    /// Content need not name the owner above the limb or the joint beside it.
+    void OnValidate() override {
+        Family::OnValidate();
+        if (!_baseHealth) _baseHealth = this->template GetComponentInParent<WholeBodyHealth<Family, Identity>>();
+        if (!_muscleConfigJoint) _muscleConfigJoint = this->template GetComponent<ConfigurableJoint>();
+    }
+
     void Awake() override {
         Family::Awake();
         this->OnDeathEvent.Add(this, &LimbHealth::Detach);
@@ -51,7 +58,7 @@ private:
     void Detach() { _baseHealth->DetachPart(this); }
 
     Ref<ConfigurableJoint> _muscleConfigJoint;
-    std::string _detachedLayerName;
+    std::string _detachedLayerName = "Detached";
 };
 
 }  // namespace game

@@ -27,6 +27,11 @@ public:
     }
 
 private:
+    void OnValidate() override {
+        LimbHealth<VeskoPlayHealth, Identity>::OnValidate();
+        if (!_entity) _entity = this->template GetComponentInParent<SpawnableEntity>();
+    }
+
     void SpawnBlood(const Vec3& position, const Quat& rotation, Transform& parent) const override {
         SpawnBloodEffect(*_entity, _bloodParticleID, position, rotation, parent);
     }

@@ -21,7 +21,9 @@ template <class Family>
 bool Blow::Strike(Collider& collider, const Family* own) const {
     auto* health = collider.GetComponentInParent<Family>();
     if (health == nullptr || health == own) return false;
-    const auto* limb = health->template As<ISoldierLimb>();
+    const auto* limb = health->template GetComponent<ISoldierLimb>();
+    // A health that is only linked to a limb's leaves the blow to that one, which knows its owner and bleeds.
+    if (limb != health->template As<ISoldierLimb>()) return false;
     if (limb != nullptr && own != nullptr && limb->OwnerHealth() == own) return false;
 
     health->DamageFromMelee(_damage, _volume.GetTransform(), PointOn(collider), collider);
