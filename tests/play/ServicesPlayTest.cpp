@@ -71,7 +71,7 @@ TEST_F(ServicesPlayTest, AnEventCardOpensItsPreviewAndThenItsSceneWhoseSetStands
     std::vector<std::pair<Ref<GameObject>, Vec3>> set;
     const auto remember = [&] {
         EXPECT_EQ(Scene::Name(), "DemolitionScene");
-        for (const auto& piece : Find("Warehouse").Children()) set.emplace_back(*piece, piece->GetTransform().Position());
+        for (const auto& piece : Find("Objects").Children()) set.emplace_back(*piece, piece->GetTransform().Position());
     };
     const auto compare = [&] {
         for (const auto& [piece, position] : set) {

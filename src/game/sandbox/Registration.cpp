@@ -1,6 +1,7 @@
 #include "game/sandbox/Registration.h"
 
 #include "engine/content/Registry.h"
+#include "game/sandbox/PreparedSet.h"
 #include "game/sandbox/SandboxGameModifiersUI.h"
 #include "game/sandbox/SandboxInstaller.h"
 #include "game/sandbox/SandboxUIController.h"
@@ -13,7 +14,7 @@
 namespace game {
 
 void RegisterSandbox(engine::Registry& registry) {
-    registry.Components<SandboxInstaller, SandboxUIController, SandboxGameModifiersUI>();
+    registry.Components<PreparedSet, SandboxInstaller, SandboxUIController, SandboxGameModifiersUI>();
     registry.Components<SandboxCameraController, SandboxCameraController2Finger, KeepCameraFollowInBounds, LockCameraZ,
                         BackgroundChooser>();
 }
