@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "engine/base/TextFile.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,8 @@ protected:
             const Json event = Json::Parse(line, service);
             events.push_back(event.At("event").AsString());
             if (const Json* parameters = event.Find("parameters")) {
-                for (const auto& [key, value] : parameters->Members()) events.back() += " " + key + "=" + value.AsString();
+                for (const auto& [key, value] : parameters->Members())
+                    events.back() += " " + key + "=" + value.AsString();
             }
         }
         return events;
@@ -38,8 +40,9 @@ protected:
 TEST_F(ServicesPlayTest, BothServicesGetTheEventsInOrderKeyedByMode) {
     PlayFile("services/tour.play");
 
-    const std::vector<std::string> expected{"mode_open sandbox=", "object_spawned sandbox=crate", "mode_exit sandbox=",
-                                            "mode_open battle=",  "object_spawned battle=battle_rifle", "mode_exit battle="};
+    const std::vector<std::string> expected{
+        "mode_open sandbox=", "object_spawned sandbox=crate",       "mode_exit sandbox=",
+        "mode_open battle=",  "object_spawned battle=battle_rifle", "mode_exit battle="};
     EXPECT_EQ(Reported("first"), expected);
     EXPECT_EQ(Reported("second"), expected);
 }
@@ -57,11 +60,26 @@ TEST_F(ServicesPlayTest, OfflineNothingIsReportedAndNoEventIsOffered) {
 TEST_F(ServicesPlayTest, TheAdBreakPausesBlocksTouchesAndGivesTheEarlierTimeScaleBack) {
     UseRemoteValues(R"({"interstitial_ad_frequency": 6})");
     const auto breakIsUp = [] { return Find("CoffeeBreak").IsActive(); };
-    PlayFile("services/ad_break.play",
-             {{"before", [&] { EXPECT_FALSE(breakIsUp()); Time::SetScale(0.25f); }},
-              {"break", [&] { EXPECT_TRUE(breakIsUp()); EXPECT_EQ(Time::Scale(), 0.0f); EXPECT_TRUE(FindAll("Objects").front()->Children().empty()); }},
-              {"ad", [] { EXPECT_FALSE(playtest::Playtester::CanPress("CloseAd")); EXPECT_FALSE(playtest::Playtester::CanPress("BackToGame")); }},
-              {"resumed", [&] { EXPECT_FALSE(breakIsUp()); EXPECT_EQ(Time::Scale(), 0.25f); }}});
+    PlayFile("services/ad_break.play", {{"before",
+                                         [&] {
+                                             EXPECT_FALSE(breakIsUp());
+                                             Time::SetScale(0.25f);
+                                         }},
+                                        {"break",
+                                         [&] {
+                                             EXPECT_TRUE(breakIsUp());
+                                             EXPECT_EQ(Time::Scale(), 0.0f);
+                                             EXPECT_TRUE(FindAll("Objects").front()->Children().empty());
+                                         }},
+                                        {"ad",
+                                         [] {
+                                             EXPECT_FALSE(playtest::Playtester::CanPress("CloseAd"));
+                                             EXPECT_FALSE(playtest::Playtester::CanPress("BackToGame"));
+                                         }},
+                                        {"resumed", [&] {
+                                             EXPECT_FALSE(breakIsUp());
+                                             EXPECT_EQ(Time::Scale(), 0.25f);
+                                         }}});
 
     EXPECT_EQ(Reported("second").back(), "InterstitialShown");
     EXPECT_EQ(Reported("second").rbegin()[1], "interstitial_break sandbox=");
@@ -80,7 +98,11 @@ TEST_F(ServicesPlayTest, AnEventCardOpensItsPreviewAndThenItsSceneWhoseSetStands
         }
     };
     PlayFile("services/event.play",
-             {{"preview", [] { EXPECT_EQ(Find("EventPreview").Find("Frame/Title")->RequireComponent<Text>().GetText(), "Demolition Day"); }},
+             {{"preview",
+               [] {
+                   EXPECT_EQ(Find("EventPreview").Find("Frame/Title")->RequireComponent<Text>().GetText(),
+                             "Demolition Day");
+               }},
               {"opened", remember},
               {"standing", compare}});
     EXPECT_GT(set.size(), 10U);

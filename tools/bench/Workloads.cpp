@@ -85,7 +85,8 @@ void FeedFirefight(Engine& engine, int frame) {
 void SetUpBattle(Playtester& player) {
     player.Press("Battle");
     float x = 1.2f;
-    for (const char* type : {"unarmed", "shield", "mallet", "shotgun", "pistol", "veteran", "rifle", "rifle", "minigun", "rpg"}) {
+    for (const char* type :
+         {"unarmed", "shield", "mallet", "shotgun", "pistol", "veteran", "rifle", "rifle", "minigun", "rpg"}) {
         player.Pick(std::string("battle_") + type);
         for (const float side : {-x, x}) player.Tap(Playtester::ToScreen({side, 0.2f}));
         x += 0.85f;

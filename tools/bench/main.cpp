@@ -28,11 +28,14 @@ Json MeasureApart(const bench::Workload& workload, Request request) {
     request.game.engine.dataFolder = folder.Path();
     const pid_t child = fork();
     if (child == 0) {
-        Guarded([&] { WriteTextFile(resultFile, bench::Measure(workload, request.game, request.seconds, request.shots).ToText()); });
+        Guarded([&] {
+            WriteTextFile(resultFile, bench::Measure(workload, request.game, request.seconds, request.shots).ToText());
+        });
         _exit(0);
     }
     waitpid(child, nullptr, 0);
-    if (!std::filesystem::exists(resultFile)) throw std::runtime_error("\"" + workload.name + "\" could not be measured");
+    if (!std::filesystem::exists(resultFile))
+        throw std::runtime_error("\"" + workload.name + "\" could not be measured");
     return Json::Load(resultFile, workload.name);
 }
 
@@ -67,9 +70,12 @@ int main(int argc, char** argv) {
     Request request;
     const auto addOptions = [&request](CLI::App& app) {
         app.add_option("scenes", request.scenes, "Any of pile, firefight, battle and crowd; all by default");
-        app.add_option("--seconds", request.seconds, "Game time to measure in each scene")->check(CLI::Range(0.1, 600.0));
-        app.add_option("--shots", request.shots, "Save each scene's last frame in this folder")->check(CLI::ExistingDirectory);
+        app.add_option("--seconds", request.seconds, "Game time to measure in each scene")
+            ->check(CLI::Range(0.1, 600.0));
+        app.add_option("--shots", request.shots, "Save each scene's last frame in this folder")
+            ->check(CLI::ExistingDirectory);
         app.add_flag("--json", request.json, "Print one JSON object, keyed by scene");
     };
-    return game::RunProgram(argc, argv, "Measures Tumbleyard's frames", request.game, addOptions, [&] { Run(request); });
+    return game::RunProgram(argc, argv, "Measures Tumbleyard's frames", request.game, addOptions,
+                            [&] { Run(request); });
 }

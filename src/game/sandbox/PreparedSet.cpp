@@ -19,7 +19,8 @@ void PreparedSet::Start() {
         for (const Vec2& place : places) {
             const Vec3 position = GetTransform().TransformPoint(WithZ(place));
             // The pieces of a set touch, which the fit check would refuse.
-            if (SpawnableEntity* entity = _spawnManager->SpawnEntityWithID(id, position, false, false)) entity->ForceFit();
+            if (SpawnableEntity* entity = _spawnManager->SpawnEntityWithID(id, position, false, false))
+                entity->ForceFit();
         }
     }
 }

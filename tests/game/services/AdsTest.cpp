@@ -14,7 +14,8 @@ protected:
     AnalyticsManager& InstallWithThreshold(int seconds) {
         const std::string id = fmt::format("test/project_{}", seconds);
         AddContent(id, fmt::format(R"({{"base": "project", "children": {{"Analytics": {{"components": {{
-                                       "AnalyticsManager": {{"razirEvidadiAdThreshold": {}}}}}}}}}}})", seconds));
+                                       "AnalyticsManager": {{"razirEvidadiAdThreshold": {}}}}}}}}}}})",
+                                   seconds));
         _engine->InstallProject(ShippedContent().Get<Template>(id));
         return *AnalyticsManager::Instance;
     }
@@ -80,9 +81,11 @@ TEST_F(AdsTest, TheOlderComponentsShowAdsAndTheirManagerIsSingleAndReportsEvenOf
     Ad().Close();
     manager.HideInterstitialAd();
     EXPECT_EQ(Time::Scale(), 1.0f);
-    EXPECT_EQ(Reported(), "{\"event\":\"SpawnedObject\",\"parameters\":{\"id\":\"crate\"}}\n{\"event\":\"InterstitialShown\"}\n");
+    EXPECT_EQ(Reported(),
+              "{\"event\":\"SpawnedObject\",\"parameters\":{\"id\":\"crate\"}}\n{\"event\":\"InterstitialShown\"}\n");
 
-    const GameObject& bare = Build(R"({"base": "services/ads", "components": {"AdShow": {"interstitial": ".", "managerAdObject": "."}}})");
+    const GameObject& bare =
+        Build(R"({"base": "services/ads", "components": {"AdShow": {"interstitial": ".", "managerAdObject": "."}}})");
     AdShow::Instance->InitializeAds();
     AdShow::Instance->ShowInterstitialAd();
     EXPECT_TRUE(bare.Find("Screen")->IsActive());
