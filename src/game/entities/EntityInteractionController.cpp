@@ -316,6 +316,10 @@ void EntityInteractionController::TurnToward(float angle) {
 void EntityInteractionController::StretchBetween(const TwoFingers& fingers) {
     SetSize(glm::distance(fingers.first, fingers.second));
     if (Rigidbody* body = _entity->GetRB()) body->SetPosition(WithZ((fingers.first + fingers.second) / 2.0f));
+    // The first finger now holds an end. Without this the entity would jump when the second finger lifts.
+    if (const Ref<Rigidbody>& grabbed = _dragInfo->SelectedRigidbody) {
+        _dragInfo->LocalHitPoint = grabbed->GetTransform().InverseTransformPoint(WithZ(fingers.first));
+    }
 }
 
 void EntityInteractionController::SetSize(float size) {
