@@ -68,8 +68,9 @@ void GunBase::Shoot() {
     GunShotEvent.Raise();
 }
 
+// The kick goes to the body that the holder's pivot is part of: a forearm, or a whole chicken.
 void GunBase::KickBack() const {
-    auto* pivotBody = GetGameObject().Parent()->GetComponent<Rigidbody>();
+    auto* pivotBody = GetGameObject().Parent()->GetComponentInParent<Rigidbody>();
     if (pivotBody == nullptr) return;
 
     const float impulse = Random::Range(_kickBackForce);
