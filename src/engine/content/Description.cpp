@@ -32,13 +32,18 @@ void MergeMember(Json& target, std::string_view key, const Json& value) {
     }
 }
 
+void MixIn(Json& target, const Json& addition) {
+    for (const auto& [key, value] : addition.Members()) MergeMember(target, key == kSourcesKey ? key + '+' : key, value);
+}
+
 void MergeObject(Json& target, const Json& overlay, const BaseLookup& findBase) {
     if (const Json* base = overlay.Find("base")) {
         target.Members() = findBase(*base).Members();
         target.Erase("name");
     }
+    if (const Json* with = overlay.Find("with")) MixIn(target, findBase(*with));
     for (const auto& [key, value] : overlay.Members()) {
-        if (key == "base") continue;
+        if (key == "base" || key == "with") continue;
         if (key != "children" || !value.IsObject()) {
             MergeMember(target, key, value);
             continue;

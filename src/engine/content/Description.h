@@ -15,7 +15,7 @@ inline constexpr std::string_view kSourcesKey = "sources";
 using BaseLookup = std::function<const Json&(const Json& id)>;
 
 /// Lays a file over its base, and each child over its own. Objects merge member by member, null removes a member,
-/// a key ending in "+" appends to a list, and anything else replaces.
+/// a key ending in "+" appends to a list, and anything else replaces. A template named by "with" is laid in between.
 Json MergeWithBases(const Json& file, const BaseLookup& findBase);
 
 bool IsRootOf(const Json& description, const std::string& source);
