@@ -33,7 +33,8 @@ void MergeMember(Json& target, std::string_view key, const Json& value) {
 }
 
 void MixIn(Json& target, const Json& addition) {
-    for (const auto& [key, value] : addition.Members()) MergeMember(target, key == kSourcesKey ? key + '+' : key, value);
+    for (const auto& [key, value] : addition.Members())
+        MergeMember(target, key == kSourcesKey ? key + '+' : key, value);
 }
 
 void MergeObject(Json& target, const Json& overlay, const BaseLookup& findBase) {

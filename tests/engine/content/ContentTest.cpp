@@ -101,6 +101,16 @@ TEST_F(ContentTest, ATemplateStatesOnlyWhatDiffersAndPathsStayWithinTheirFile) {
     EXPECT_EQ(DialOf("Left").value, 7.0f);
 }
 
+TEST_F(ContentTest, WithLaysATemplateOverWhatAChildInherited) {
+    AddContent("test/rig", R"({"children": {"Arm": {"position": [3, 0], "components": {"Dial": {"value": 1}}}}})");
+    AddContent("test/extra", R"({"components": {"Dial": {"value": 2, "other": "/"}}})");
+    Build(R"({"base": "test/rig", "children": {"Arm": {"with": "test/extra", "components": {"Dial": {"value": 3}}}}})");
+
+    EXPECT_TRUE(Near(Find("Arm").GetTransform().Position(), {3, 0, 0}));
+    EXPECT_EQ(DialOf("Arm").other, &DialOf("Arm"));
+    EXPECT_EQ(DialOf("Arm").value, 3.0f);
+}
+
 TEST_F(ContentTest, EventListsTakeFixedArgumentsAndSkipDestroyedTargets) {
     auto& dial =
         Build(R"({"children": {"A": {"components": {"BigDial": {}}}, "B": {}}, "components": {"Dial": {"turned": [
