@@ -7,6 +7,7 @@
 #include "game/characters/animals/ChickenAnimationController.h"
 #include "game/characters/animals/ChickenController.h"
 #include "game/characters/animals/ChickenEntityInteractionController.h"
+#include "game/characters/animals/PartScatter.h"
 #include "game/characters/animals/SelfRightBehavior.h"
 #include "game/characters/animals/TRexController.h"
 #include "game/characters/animals/octopus/OctopusAnimationController.h"
@@ -16,10 +17,10 @@
 namespace game {
 
 void RegisterAnimals(engine::Registry& registry) {
-    registry.Components<AnimalHealth, AnimalAnimationController, AnimalEntityInteractionController, SelfRightBehavior,
-                        ChickenController, ChickenAnimationController, ChickenEntityInteractionController,
-                        OctopusController, OctopusAnimationController, OctopusEntityInteractionController,
-                        TRexController>();
+    registry.Components<AnimalHealth, AnimalAnimationController, AnimalEntityInteractionController, PartScatter,
+                        SelfRightBehavior, ChickenController, ChickenAnimationController,
+                        ChickenEntityInteractionController, OctopusController, OctopusAnimationController,
+                        OctopusEntityInteractionController, TRexController>();
 }
 
 }  // namespace game
