@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <string>
 
 #include "engine/physics3d/Joint.h"
 #include "game/characters/animals/octopus/OctopusController.h"
-#include "game/characters/body/BodyPart.h"
 #include "game/characters/body/Organism.h"
 #include "game/entities/EntityInteractionController.h"
 #include "game/entities/ISandboxHud.h"
@@ -24,7 +24,9 @@ protected:
     Ref<GameObject> Put(const std::string& id, float x, float y = 0.05f) {
         Play(fmt::format("pick {}\ntap {} {}\nwait 0.1", id, x, y));
         const std::vector<GameObject*> named = FindAll(id);
-        const auto isEntity = [](const GameObject* object) { return object->GetComponent<SpawnableEntity>() != nullptr; };
+        const auto isEntity = [](const GameObject* object) {
+            return object->GetComponent<SpawnableEntity>() != nullptr;
+        };
         const auto placed = std::find_if(named.rbegin(), named.rend(), isEntity);
         if (placed == named.rend()) throw std::runtime_error(id + " was not placed");
         return *placed;
@@ -47,9 +49,17 @@ protected:
 
     void Clear() { Play("press ClearSpace\nwait 0.3"); }
 
-    static Rigidbody& Trunk(const GameObject& character) { return *character.RequireComponent<SpawnableEntity>().GetRB(); }
+    static Rigidbody& Trunk(const GameObject& character) {
+        return *character.RequireComponent<SpawnableEntity>().GetRB();
+    }
     static VeskoPlayHealth& HealthOf(const GameObject& object) { return object.RequireComponent<VeskoPlayHealth>(); }
-    static bool IsHurt(const Ref<GameObject>& victim) { return !victim || HealthOf(*victim).CurrentHealthPercent() < 1.0f; }
+    static bool IsHurt(const Ref<GameObject>& victim) {
+        return !victim || HealthOf(*victim).CurrentHealthPercent() < 1.0f;
+    }
+
+    static const PopulationManager& PopulationOf(const GameObject& entity) {
+        return *entity.RequireComponent<SpawnableEntity>().GetSandboxHud()->GetPopulationManager();
+    }
 
     static float WidestJoint(const GameObject& character) {
         float widest = 0.0f;
@@ -71,7 +81,10 @@ TEST_F(CreaturesPlayTest, EachStandsUnhurtAndStillForThirtySeconds) {
         const char* id;
         float x;
         float y;
-    } places[] = {{"human", -6.0f, 0.05f}, {"human", -4.0f, 1.2f}, {"chicken", -2.0f, 0.3f}, {"octopus", 0.0f, 0.3f},
+    } places[] = {{"human", -6.0f, 0.05f},
+                  {"human", -4.0f, 1.2f},
+                  {"chicken", -2.0f, 0.3f},
+                  {"octopus", 0.0f, 0.3f},
                   {"trex", 4.0f, 0.3f}};
     std::vector<Ref<GameObject>> characters;
     for (const auto& place : places) characters.push_back(Put(place.id, place.x, place.y));
@@ -170,8 +183,7 @@ TEST_F(CreaturesPlayTest, HumanAndChickenWorkAWeaponTappedOntoThemFacingEitherWa
 
         const Ref<GameObject> bomber = Put(id, 0.0f);
         Put("bomber", 0.0f, height);
-        Act("ToggleActivate", {0.05f, 1.5f * height, 0.0f});
-        Play("wait 0.3");
+        Play("press ToggleActivate\nwait 0.3");
         EXPECT_TRUE(HealthOf(*bomber).IsDead()) << id;
         Clear();
     }
@@ -180,7 +192,7 @@ TEST_F(CreaturesPlayTest, HumanAndChickenWorkAWeaponTappedOntoThemFacingEitherWa
 TEST_F(CreaturesPlayTest, AHeadShotKillsAHumanWhoDropsItsGunFallsAndGivesItsPopulationBack) {
     const Ref<GameObject> human = Put("human", 0.0f);
     const Ref<GameObject> held = Put("rifle", 0.0f, 1.1f);
-    const PopulationManager& population = *human->RequireComponent<SpawnableEntity>().GetSandboxHud()->GetPopulationManager();
+    const PopulationManager& population = PopulationOf(*human);
     FireFrom("pistol", -3.0f, 1.55f);
     Play("wait 0.3\npress ToggleActivate");
     const int before = population.CurrentPopulation();
@@ -193,6 +205,18 @@ TEST_F(CreaturesPlayTest, AHeadShotKillsAHumanWhoDropsItsGunFallsAndGivesItsPopu
     Play("wait 6.5");
     EXPECT_FALSE(human);
     EXPECT_EQ(population.CurrentPopulation(), before - 5);
+}
+
+TEST_F(CreaturesPlayTest, APileOfTwentyHumansComesToRest) {
+    std::vector<Ref<GameObject>> humans;
+    for (int i = 0; i < 20; ++i) {
+        humans.push_back(Put("human", static_cast<float>(i % 5) * 0.9f - 1.8f, 3.8f));
+        Play("wait 0.25");
+    }
+    ASSERT_EQ(PopulationOf(*humans.front()).CurrentPopulation(), 100);
+    const auto isAtRest = [](const Ref<GameObject>& human) { return glm::length(Trunk(*human).Velocity()) < 0.05f; };
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(humans, isAtRest); }, 10.0));
+    for (const auto& human : humans) EXPECT_LT(WidestJoint(*human), 0.03f);
 }
 
 TEST_F(CreaturesPlayTest, TheOctopusLandsOnItsPrey) {
@@ -231,8 +255,9 @@ TEST_P(CreatureHarmPlayTest, EveryExplosiveHurtsIt) {
 
 TEST_P(CreatureHarmPlayTest, TheTRexBitesItToDeathAndNeverItself) {
     const Ref<GameObject> trex = Put("trex", -2.0f);
-    const bool isTRex = GetParam() == std::string("trex");
-    const Ref<GameObject> victim = Put(GetParam(), isTRex ? 1.8f : -0.4f + (GetParam() == std::string("human") ? 0.5f : 0.0f));
+    const std::map<std::string, float> withinReach{
+        {"human", 0.1f}, {"chicken", -0.4f}, {"octopus", -0.4f}, {"trex", 1.8f}};
+    const Ref<GameObject> victim = Put(GetParam(), withinReach.at(GetParam()));
     Act("ToggleActivate", {-2.0f, 1.3f, 0.0f});
     EXPECT_TRUE(RunUntil([&] { return HealthOf(*victim).IsDead(); }, 30.0));
     EXPECT_FALSE(IsHurt(trex));

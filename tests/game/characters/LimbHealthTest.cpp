@@ -9,6 +9,7 @@
 #include "game/characters/limbs/SoldierDisablePunchLimbs.h"
 #include "game/characters/limbs/SoldierPartHealth.h"
 #include "game/characters/limbs/SoldierPartHealthVesko.h"
+#include "game/ragdoll3d/RagdollDestruction.h"
 
 namespace game {
 namespace {
@@ -183,14 +184,16 @@ TEST_F(LimbHealthTest, ALostArmStopsPunchingAndTheRightOneDisarms) {
 TEST_F(LimbHealthTest, BadlyBuiltLimbsAreReported) {
     Grow(kVeskoLimbs, R"("children": {"Puppet": {"children": {
         "FOREARML": {"components": {"SoldierPartHealthVesko": {"partType": "ARML"}}},
-        "FOOTL": {"components": {"SoldierPartHealthVesko": {"muscleConfigJoint": null}}},
         "FOOTR": {"components": {"SoldierPartHealthVesko": {"detachedLayerName": "Nowhere"}}}}}})");
     Lose("ARML");
     EXPECT_EQ(Refusal("FOREARML"), "We should never get here, part cant detach twice.");
-    EXPECT_EQ(Refusal("FOOTL"), "MuscleConfigJoint should never be null");
     EXPECT_EQ(GetPuppet().Muscles().size(), 11U);
+    _character->GetComponentInChildren<RagdollDestruction>()->DetachMuscle(
+        Limb("FOOTL").RequireComponent<ConfigurableJoint>());
+    Frames();
+    EXPECT_EQ(Refusal("FOOTL"), "MuscleConfigJoint should never be null");
     EXPECT_EQ(Refusal("FOOTR"), "DetachedLayerName Nowhere does not exist");
-    EXPECT_EQ(GetPuppet().Muscles().size(), 10U);
+    EXPECT_EQ(GetPuppet().Muscles().size(), 9U);
     EXPECT_FALSE(Body().IsDead()) << "the refused left foot was not recorded";
     EXPECT_THROW(_character->RequireComponent<SoldierVeskoHealth>().DetachPart(nullptr), InvalidOperation);
 }
