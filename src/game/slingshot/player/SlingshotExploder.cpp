@@ -19,6 +19,7 @@ void SlingshotExploder::Explode() {
     SpawnEffect();
     for (const auto& part : _parts) Throw(part->GetGameObject(), *part);
     if (const auto* projectile = _slingshotPlayer->PlayerModel()) {
+        projectile->TargetCollider()->SetEnabled(true);  // or it would fall through the ground
         Throw(projectile->GetGameObject(), *projectile->TargetRigidbody());
     }
     Destroy(*_slingshotPlayer->GetGameObject().Parent());
