@@ -142,6 +142,9 @@ void HeldWeaponManager::Throw(WeaponBase& weapon) const {
     body.SetVelocity(WithZ(velocity));
     weapon.SetCollidersEnabledStatus(true);
     weapon.SetCollidersTriggerStatus(false);
+
+    // It has turned with its holder, and aiming it relies on knowing which way it faces.
+    weapon.RequireComponent<EntityInteractionController>().SetFlipped(weapon.GetTransform().Forward().z < 0.0f);
 }
 
 void HeldWeaponManager::Watch(WeaponBase& weapon) {

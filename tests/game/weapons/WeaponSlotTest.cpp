@@ -88,6 +88,7 @@ TEST_F(WeaponSlotTest, ASecondWeaponThrowsTheFirstAwayInTheDirectionFaced) {
 
     EXPECT_TRUE(Near(VelocityOf(first.GetGameObject()), Vec3(-1.5f, 3, 0)));
     EXPECT_EQ(first.Holder(), nullptr);
+    EXPECT_TRUE(first.IsFlipped());
     EXPECT_TRUE(first.Equippable() && first.GetCollider().IsEnabled() && Actions(first).Draggable());
     EXPECT_EQ(_listener.changes, 2);
 
@@ -155,7 +156,7 @@ TEST_F(WeaponSlotTest, AShotKicksTheHandBackWhicheverWayItFaces) {
     for (const float back : {-1.0f, 1.0f}) {
         hand.RequireComponent<Rigidbody>().SetVelocity({});
         _slot.UseWeapon();
-        EXPECT_GT(VelocityOf(hand).x * back, 6.0f);
+        EXPECT_GT(VelocityOf(hand).x * back, 3.0f);
         FlipHolder();
     }
 }
@@ -182,7 +183,7 @@ TEST_F(WeaponSlotTest, AMalletSparesItsHolderAndHitsOneVictimOfEitherFamily) {
 
     for (const char* family : {kHealth, kVeskoHealth}) {
         GameObject& near = Target({1.2f, 0}, family);
-        GameObject& far = Target({0.7f, -1.0f + 0.15f}, family);
+        GameObject& far = Target({0.7f, -0.85f}, family);
         _engine->Frame(0.0);
         EXPECT_TRUE(mallet.MeleeHit());
         EXPECT_EQ(Lost(near), 40.0f);

@@ -1,45 +1,16 @@
-#include <fmt/core.h>
-
 #include "engine/physics3d/HingeJoint.h"
 #include "engine/physics3d/Physics3D.h"
 #include "game/entities/EntityInteractionController.h"
 #include "game/health/VeskoPlayHealth.h"
 #include "game/weapons/GunBase.h"
-#include "support/PlayTest.h"
+#include "support/ItemPlayTest.h"
 
 namespace game {
 namespace {
 
 using namespace testing_support;
 
-class WeaponsPlayTest : public PlayTest {
-protected:
-    void OpenSandbox() {
-        Boot();
-        Play("press Sandbox\nwait 0.5");
-    }
-
-    /// Places an item and lets it settle.
-    void Place(const std::string& id, float x, float y) { Play(fmt::format("pick {}\ntap {} {}\nwait 0.6", id, x, y)); }
-
-    /// Selects an item with a tap and presses one of its actions.
-    void Act(const std::string& id, const std::string& action) {
-        Play(fmt::format("tap {} {}\nwait 0.3\npress {}", PlaceOf(id).x, PlaceOf(id).y, action));
-    }
-
-    /// The spawned items of that id, without its button in the build menu.
-    static std::vector<GameObject*> Items(const std::string& id) {
-        std::vector<GameObject*> items = FindAll(id);
-        std::erase_if(items, [](const GameObject* item) { return item->GetComponent<SpawnableEntity>() == nullptr; });
-        return items;
-    }
-
-    static Vec3 PlaceOf(const std::string& id) { return Find(id).GetTransform().Position(); }
-
-    static bool IsHurt(const std::string& id) {
-        return Items(id).empty() || Find(id).RequireComponent<VeskoPlayHealth>().CurrentHealthPercent() < 1.0f;
-    }
-};
+using WeaponsPlayTest = ItemPlayTest;
 
 TEST_F(WeaponsPlayTest, EveryGunHurtsACrateInFrontOfItFacingEitherWay) {
     for (const char* gun : {"pistol", "rifle", "shotgun", "minigun", "rpg", "laser"}) {
@@ -59,12 +30,12 @@ TEST_F(WeaponsPlayTest, EveryGunHurtsACrateInFrontOfItFacingEitherWay) {
 
 TEST_F(WeaponsPlayTest, ASecondFingerAimsADraggedGunAndFiresItWhileItIsDown) {
     const auto firing = [] {
-        return Find("rifle").RequireComponent<EntityInteractionController>().IsActivateToggled();
+        return Item("rifle").RequireComponent<EntityInteractionController>().IsActivateToggled();
     };
     const auto aimsAt = [&](const Vec3& point) {
         return [&, point] {
             EXPECT_TRUE(firing());
-            EXPECT_LT(Angle(Find("rifle").GetTransform().Right(), point - PlaceOf("rifle")), 5.0f);
+            EXPECT_LT(Angle(Item("rifle").GetTransform().Right(), point - PlaceOf("rifle")), 5.0f);
         };
     };
     PlayFile("aim_gun.play", {{"aiming_right", aimsAt({3, 3.5f, 0})},
@@ -76,11 +47,52 @@ TEST_F(WeaponsPlayTest, NoBulletGetsPastTheWall) {
     OpenSandbox();
     Place("rifle", 3, 0.3f);
     const float wall = Physics3D::Raycast({4, 0.2f, 0}, kRight)->point.x;
-    Find("rifle").GetTransform().SetPosition({wall - 1, 0.2f, 0});
-    Find("rifle").RequireComponent<EntityInteractionController>().ToggleActivateEvent();
-    EXPECT_FALSE(RunUntil([&] { return !FindAll("bullet").empty() && PlaceOf("bullet").x > wall; }, 2));
+    Item("rifle").GetTransform().SetPosition({wall - 1, 0.2f, 0});
+    Item("rifle").RequireComponent<EntityInteractionController>().ToggleActivateEvent();
+    EXPECT_FALSE(RunUntil([&] { return !FindAll("bullet").empty() && Find("bullet").GetTransform().Position().x > wall; }, 2));
     EXPECT_FALSE(FindAll("ricochet").empty());
 }
+
+TEST_F(WeaponsPlayTest, AHolderFiresItsGunAtACrateAndIsNeitherHurtNorFelledByIt) {
+    for (const char* holder : {"soldier", "human"}) {
+        for (const char* gun : {"shotgun", "minigun", "rpg"}) {
+            SCOPED_TRACE(fmt::format("{} with {}", holder, gun));
+            OpenSandbox();
+            Place("crate", 4, 0.45f);
+            Place("wood_block", 4, 1.3f);
+            Place(holder, -2, 0.05f);
+            Place(gun, -2, 1);
+            Act(holder, "ToggleActivate");
+            Play("wait 4");
+            EXPECT_TRUE(IsHurt("crate") || IsHurt("wood_block"));
+            EXPECT_FALSE(IsHurt(holder));
+            EXPECT_GT(PlaceOf(holder, "Head").y, 1.3f);
+        }
+    }
+}
+
+/// An id, and the height at which it is placed.
+class VictimPlayTest : public ItemPlayTest, public testing::WithParamInterface<std::pair<const char*, float>> {};
+
+TEST_P(VictimPlayTest, EveryKindOfShotAndBlastHurtsIt) {
+    const auto& [victim, height] = GetParam();
+    for (const std::string weapon : {"rifle", "laser", "rpg", "grenade", "bomber"}) {
+        SCOPED_TRACE(weapon);
+        OpenSandbox();
+        Place(victim, 1, height);
+        Place(weapon, weapon == "grenade" || weapon == "bomber" ? -0.9f : -2.5f, 0.3f);
+        ASSERT_FALSE(IsHurt(victim));
+        Act(weapon, "ToggleActivate");
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sandbox, VictimPlayTest,
+                         testing::Values(std::pair{"human", 0.05f}, std::pair{"soldier", 0.05f}, std::pair{"dummy", 0.05f},
+                                         std::pair{"brawler", 0.05f}, std::pair{"blaster", 0.05f}, std::pair{"chicken", 0.05f},
+                                         std::pair{"octopus", 0.05f}, std::pair{"trex", 0.05f}, std::pair{"stone_block", 0.45f},
+                                         std::pair{"bomb", 0.3f}, std::pair{"shield", 0.6f}, std::pair{"tank", 0.55f}),
+                         [](const auto& test) { return test.param.first; });
 
 TEST_F(WeaponsPlayTest, ARocketSetsOffARowOfGasBarrels) {
     PlayFile("gas_barrel_chain.play", {{"before", [] { EXPECT_EQ(Items("gas_barrel").size(), 3U); }},
@@ -99,8 +111,8 @@ TEST_F(WeaponsPlayTest, AConveyorCarriesACrateOnlyWhileActiveAndStaysInPlace) {
     EXPECT_TRUE(Near(PlaceOf("conveyor"), belt, 0.01f));
 }
 
-TEST_F(WeaponsPlayTest, ABridgeBearsACrateAndGivesWayUnderAnAnvil) {
-    const auto hinges = [] { return Find("bridge").GetComponentsInChildren<HingeJoint>().size(); };
+TEST_F(WeaponsPlayTest, ABridgeBearsACrateAndGivesWayUnderAFallingAnvil) {
+    const auto hinges = [] { return Item("bridge").GetComponentsInChildren<HingeJoint>().size(); };
     OpenSandbox();
     Place("bridge", 0, 1.5f);
     const size_t whole = hinges();
@@ -109,7 +121,7 @@ TEST_F(WeaponsPlayTest, ABridgeBearsACrateAndGivesWayUnderAnAnvil) {
     EXPECT_EQ(hinges(), whole);
     EXPECT_GT(PlaceOf("crate").y, 1.5f);
 
-    Place("anvil", 0.6f, 2.6f);
+    Place("anvil", 0.6f, 3.0f);
     Play("wait 1");
     EXPECT_LT(hinges(), whole);
     EXPECT_LT(PlaceOf("anvil").y, 1.0f);
@@ -123,7 +135,7 @@ TEST_F(WeaponsPlayTest, ATankRocksBackAsItFiresFacingEitherWay) {
         const float before = PlaceOf("tank").x;
         Act("tank", "ToggleActivate");
         EXPECT_TRUE(RunUntil([] { return Find("Barrel").RequireComponent<HingeJoint>().Angle() > 5; }, 0.5));
-        EXPECT_GT((PlaceOf("tank_shell").x - before) * side, 2.0f);
+        EXPECT_GT((Find("tank_shell").GetTransform().Position().x - before) * side, 2.0f);
         Play("wait 1");
         EXPECT_LT((PlaceOf("tank").x - before) * side, -0.1f);
     }
@@ -135,11 +147,11 @@ TEST_F(WeaponsPlayTest, AFrozenTankThatIsShotToPiecesFallsAndOffersOnlyDelete) {
     Act("tank", "Freeze");
     Place("minigun", -2, 0.3f);
     Act("minigun", "ToggleActivate");
-    ASSERT_TRUE(RunUntil([] { return Find("tank").RequireComponent<VeskoPlayHealth>().IsDead(); }, 20));
+    ASSERT_TRUE(RunUntil([] { return Item("tank").RequireComponent<VeskoPlayHealth>().IsDead(); }, 20));
 
-    const auto& actions = Find("tank").RequireComponent<EntityInteractionController>();
+    const auto& actions = Item("tank").RequireComponent<EntityInteractionController>();
     EXPECT_FALSE(actions.Activatable() || actions.Flippable() || actions.Freezable() || actions.Draggable());
-    EXPECT_FALSE(Find("tank").RequireComponent<Rigidbody>().IsKinematic());
+    EXPECT_FALSE(Item("tank").RequireComponent<Rigidbody>().IsKinematic());
     Act("tank", "Delete");
     Frames(2);
     EXPECT_TRUE(Items("tank").empty());

@@ -19,7 +19,7 @@ private:
     void FixedUpdate() override;
 
     float _speed = 5.0f;           // units per second
-    float _animationSpeed = 1.0f;  // tiles of the belt's picture per second
+    float _animationSpeed = 1.0f;  // tiles per second; below 0 the picture runs to the right
     float _currentOffset = 0.0f;
     Ref<Renderer> _rend;
     Ref<Rigidbody> _rb;
