@@ -28,7 +28,8 @@ protected:
     /// The spawned items of that id, without its button in the build menu.
     static std::vector<engine::GameObject*> Items(const std::string& id) {
         std::vector<engine::GameObject*> items = FindAll(id);
-        std::erase_if(items, [](const auto* item) { return item->template GetComponent<game::SpawnableEntity>() == nullptr; });
+        std::erase_if(items,
+                      [](const auto* item) { return item->template GetComponent<game::SpawnableEntity>() == nullptr; });
         return items;
     }
 
@@ -44,7 +45,9 @@ protected:
 
     /// Whether the item is gone, or it or one of its limbs has lost health.
     static bool IsHurt(const std::string& id) {
-        return Items(id).empty() || std::ranges::any_of(Item(id).GetComponentsInChildren<game::HealthBase>(), [](const auto* health) { return health->CurrentHealthPercent() < 1.0f; });
+        return Items(id).empty() ||
+               std::ranges::any_of(Item(id).GetComponentsInChildren<game::HealthBase>(),
+                                   [](const auto* health) { return health->CurrentHealthPercent() < 1.0f; });
     }
 };
 

@@ -49,7 +49,8 @@ TEST_F(WeaponsPlayTest, NoBulletGetsPastTheWall) {
     const float wall = Physics3D::Raycast({4, 0.2f, 0}, kRight)->point.x;
     Item("rifle").GetTransform().SetPosition({wall - 1, 0.2f, 0});
     Item("rifle").RequireComponent<EntityInteractionController>().ToggleActivateEvent();
-    EXPECT_FALSE(RunUntil([&] { return !FindAll("bullet").empty() && Find("bullet").GetTransform().Position().x > wall; }, 2));
+    EXPECT_FALSE(
+        RunUntil([&] { return !FindAll("bullet").empty() && Find("bullet").GetTransform().Position().x > wall; }, 2));
     EXPECT_FALSE(FindAll("ricochet").empty());
 }
 
@@ -88,10 +89,12 @@ TEST_P(VictimPlayTest, EveryKindOfShotAndBlastHurtsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sandbox, VictimPlayTest,
-                         testing::Values(std::pair{"human", 0.05f}, std::pair{"soldier", 0.05f}, std::pair{"dummy", 0.05f},
-                                         std::pair{"brawler", 0.05f}, std::pair{"blaster", 0.05f}, std::pair{"chicken", 0.05f},
-                                         std::pair{"octopus", 0.05f}, std::pair{"trex", 0.05f}, std::pair{"stone_block", 0.45f},
-                                         std::pair{"bomb", 0.3f}, std::pair{"shield", 0.6f}, std::pair{"tank", 0.55f}),
+                         testing::Values(std::pair{"human", 0.05f}, std::pair{"soldier", 0.05f},
+                                         std::pair{"dummy", 0.05f}, std::pair{"brawler", 0.05f},
+                                         std::pair{"blaster", 0.05f}, std::pair{"chicken", 0.05f},
+                                         std::pair{"octopus", 0.05f}, std::pair{"trex", 0.05f},
+                                         std::pair{"stone_block", 0.45f}, std::pair{"bomb", 0.3f},
+                                         std::pair{"shield", 0.6f}, std::pair{"tank", 0.55f}),
                          [](const auto& test) { return test.param.first; });
 
 TEST_F(WeaponsPlayTest, ARocketSetsOffARowOfGasBarrels) {

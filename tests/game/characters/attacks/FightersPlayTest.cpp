@@ -68,7 +68,8 @@ TEST_P(FightersPlayTest, KnockedDownItGetsUpAndFightsOnUntilItDies) {
     EXPECT_TRUE(Items(_id).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sandbox, FightersPlayTest, testing::Values("brawler", "blaster"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Sandbox, FightersPlayTest, testing::Values("brawler", "blaster"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace game
