@@ -5,6 +5,7 @@
 
 #include "engine/physics3d/Joint.h"
 #include "game/characters/animals/octopus/OctopusController.h"
+#include "game/characters/body/BodyPart.h"
 #include "game/characters/body/Organism.h"
 #include "game/entities/EntityInteractionController.h"
 #include "game/entities/ISandboxHud.h"
@@ -207,6 +208,24 @@ TEST_F(CreaturesPlayTest, AHeadShotKillsAHumanWhoDropsItsGunFallsAndGivesItsPopu
     EXPECT_EQ(population.CurrentPopulation(), before - 5);
 }
 
+TEST_F(CreaturesPlayTest, AHumanWhoseLegIsShotOffBleedsFaintsAndDies) {
+    const Ref<GameObject> human = Put("human", 0.0f);
+    const auto& organism = human->RequireComponent<Organism>();
+    const auto& shin = human->Find("ShinR")->RequireComponent<BodyPart>();
+    Act("Freeze", {0.0f, 1.1f, 0.0f});
+    FireFrom("pistol", -1.5f, 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return shin.IsSevered(); }, 4.0));
+    Play("press Delete");
+    EXPECT_FALSE(FindAll("blood_wound").empty());
+    Act("Freeze", {0.0f, 1.1f, 0.0f});
+
+    ASSERT_TRUE(RunUntil([&] { return organism.Blood() < 900.0f; }, 60.0));
+    EXPECT_FALSE(organism.isConscious());
+    EXPECT_FALSE(HealthOf(*human).IsDead());
+    EXPECT_LT(Trunk(*human).Position().y, 0.45f);
+    EXPECT_TRUE(RunUntil([&] { return HealthOf(*human).IsDead(); }, 15.0));
+}
+
 TEST_F(CreaturesPlayTest, APileOfTwentyHumansComesToRest) {
     std::vector<Ref<GameObject>> humans;
     for (int i = 0; i < 20; ++i) {
@@ -261,6 +280,16 @@ TEST_P(CreatureHarmPlayTest, TheTRexBitesItToDeathAndNeverItself) {
     Act("ToggleActivate", {-2.0f, 1.3f, 0.0f});
     EXPECT_TRUE(RunUntil([&] { return HealthOf(*victim).IsDead(); }, 30.0));
     EXPECT_FALSE(IsHurt(trex));
+}
+
+TEST_P(CreatureHarmPlayTest, ASoldiersMalletHurtsIt) {
+    Put("soldier", -1.0f);
+    Play("press GlobalFlip");
+    const Ref<GameObject> victim = Put(GetParam(), GetParam() == std::string("trex") ? 0.5f : -0.1f);
+    Play("press GlobalFlip");
+    Put("mallet", -1.0f, 1.1f);
+    Play("press ToggleActivate");
+    EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Victims, CreatureHarmPlayTest, testing::Values("human", "chicken", "octopus", "trex"),
