@@ -110,6 +110,19 @@ TEST_F(CreaturesPlayTest, EachStandsUnhurtAndStillForThirtySeconds) {
     }
 }
 
+TEST_F(CreaturesPlayTest, AHumanStaysOnItsSpotHoweverItIsFlipped) {
+    Play("press GlobalFlip");
+    const Ref<GameObject> human = Put("human", 0.0f);
+    const Transform& trunk = Trunk(*human).GetTransform();
+    float facing = -1.0f;
+    for (const char* actions : {"", "press Flip", "press Freeze\npress Flip\npress Freeze"}) {
+        Play(fmt::format("tap 0 1.1\nwait 0.2\n{}\nwait 1.5", actions));
+        EXPECT_NEAR(trunk.Right().x, facing, 0.01f) << actions;
+        EXPECT_NEAR(trunk.Position().x, 0.0f, 0.05f) << actions;
+        facing = -facing;
+    }
+}
+
 TEST_F(CreaturesPlayTest, AHumanDanglesFromTheFingerAndStandsAgainWhenSetDown) {
     const Ref<GameObject> human = Put("human", 0.0f);
     const Transform& forearm = human->Find("ForearmR")->GetTransform();

@@ -226,8 +226,10 @@ void EntityInteractionController::FlipBodies(const std::vector<Rigidbody*>& bodi
     const Vec3 center = pivot.Position();
     const Quat halfTurn = AngleAxis(180.0f, pivot.Up());
     const float yaw = _isFlipped ? 0.0f : 180.0f;
+    // Joints cannot pull kinematic bodies back together, and a ghost's are kinematic too.
+    const bool isRigid = _toggleFreeze || _entity->IsGhostMode();
     for (Rigidbody* body : bodies) {
-        if (_toggleFreeze) {
+        if (isRigid) {
             body->SetPose(center + halfTurn * (body->Position() - center), halfTurn * body->Rotation());
         } else {
             body->SetRotation(FromEuler({0.0f, yaw, ToEuler(body->Rotation()).z}));
