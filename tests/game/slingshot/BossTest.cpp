@@ -61,7 +61,7 @@ TEST_F(BossTest, PartsComeOffWhenTheirOwnHealthRunsOut) {
     Hit(FrontArmUpper, 3);
     EXPECT_EQ(Lost(), (std::vector{FrontArmUpper, FrontArmLower, BackArmUpper, BackArmLower}));
     Seconds(1.1);
-    EXPECT_NEAR(Find("BossBar").Find("Fill")->RequireComponent<Image>().FillAmount(), 100.0f / 1500.0f, 1e-4f);
+    EXPECT_NEAR(Find("BossBar").Find("Fill")->RequireComponent<Image>().FillAmount(), 400.0f / 1800.0f, 1e-4f);
 }
 
 TEST_F(BossTest, WithoutBothLegsHeDropsAndStaysThere) {
@@ -136,7 +136,7 @@ TEST_F(BossTest, HeWalksUpInHisTimeWrecksTheSlingshotAndIsThenFoughtAgain) {
 
 TEST_F(BossTest, HisDeathEndsTheWalkAndOutranksALaterLoss) {
     Seconds(4);
-    Hit(Torso, 15);
+    Hit(Torso, 18);
     EXPECT_EQ(Lost().size(), Ragdoll().Muscles().size());
     const float x = Find("Mover").GetTransform().Position().x;
     Scene::FindFirst<RazirEvidadisLevelController>()->TryLoseFlow();
