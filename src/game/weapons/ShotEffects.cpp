@@ -1,6 +1,7 @@
 #include "game/weapons/ShotEffects.h"
 
 #include "engine/base/Random.h"
+#include "game/core/MeanOfTwoDraws.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ void ReplayMuzzleFlash(GameObject& muzzle) {
 
 void ThrowCase(const TemplateOf<Rigidbody>& shellCase, const Transform& port, Transform* parent) {
     Rigidbody& body = Instantiate(shellCase, {port.Position(), port.Rotation(), parent});
-    TurnAboutOwnZ(body.GetTransform(), BellCurveSpread(kCaseScatter));
+    TurnAboutOwnZ(body.GetTransform(), MeanOfTwoDraws({-kCaseScatter, kCaseScatter}));
     body.GetGameObject().SetActive(true);
     body.AddRelativeForce(kUp * Random::Range(kMinCaseImpulse, kMaxCaseImpulse), ForceMode::Impulse);
     Destroy(body.GetGameObject(), kCaseLifetime);
@@ -27,11 +28,6 @@ void ThrowCase(const TemplateOf<Rigidbody>& shellCase, const Transform& port, Tr
 
 void TurnAboutOwnZ(Transform& transform, float degrees) {
     transform.SetRotation(transform.Rotation() * AngleAxis(degrees, kForward));
-}
-
-float BellCurveSpread(float bound) {
-    const float first = Random::Range(-bound, bound);
-    return (first + Random::Range(-bound, bound)) / 2.0f;
 }
 
 }  // namespace game

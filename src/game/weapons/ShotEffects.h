@@ -15,7 +15,4 @@ void ThrowCase(const TemplateOf<Rigidbody>& shellCase, const Transform& port, Tr
 
 void TurnAboutOwnZ(Transform& transform, float degrees);
 
-/// A value within `bound` of 0, more often near 0 than near the bound.
-float BellCurveSpread(float bound);
-
 }  // namespace game

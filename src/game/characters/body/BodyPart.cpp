@@ -4,8 +4,8 @@
 #include "engine/content/Fields.h"
 #include "game/characters/Blood.h"
 #include "game/characters/HumanoidEntity.h"
-#include "game/characters/body/MeanOfTwoDraws.h"
 #include "game/characters/body/Organism.h"
+#include "game/core/MeanOfTwoDraws.h"
 #include "game/entities/EntityInteractionController.h"
 
 namespace game {

@@ -1,25 +1,13 @@
 #include "game/characters/body/GenericGun.h"
 
 #include "engine/content/Fields.h"
-#include "engine/physics3d/Rigidbody.h"
-#include "game/characters/body/MeanOfTwoDraws.h"
+#include "game/core/MeanOfTwoDraws.h"
+#include "game/weapons/ShotEffects.h"
 
 namespace game {
 namespace {
 
 constexpr float kBulletSeconds = 3.0f;
-constexpr float kCaseSeconds = 6.0f;
-constexpr float kCaseSpread = 5.0f;
-const Vec2 kCaseImpulse{0.003f, 0.005f};
-
-/// A short-lived copy of `source` at `from`, turned by up to `spread` degrees either way.
-GameObject& Emit(const TemplateOf<>& source, const Transform& from, float spread, float seconds) {
-    const Quat rotation = from.Rotation() * AngleAxis(MeanOfTwoDraws({-spread, spread}), kForward);
-    GameObject& copy = Instantiate(source, {.position = from.Position(), .rotation = rotation});
-    copy.SetActive(true);
-    Destroy(copy, seconds);
-    return copy;
-}
 
 }  // namespace
 
@@ -40,13 +28,14 @@ void GenericGun::Describe(Fields<GenericGun>& fields) {
 void GenericGun::fire() {
     if (_timer > 0.0f) return;
 
-    for (int i = 0; i < _burstSize; ++i) Emit(_pfbBullet, *_muzzlePoint, _accuracy, kBulletSeconds);
-    if (_pfbCase) {
-        auto& shell = Emit(_pfbCase, *_caseDropPoint, kCaseSpread, kCaseSeconds).RequireComponent<Rigidbody>();
-        shell.AddRelativeForce(kUp * Random::Range(kCaseImpulse), ForceMode::Impulse);
+    for (int i = 0; i < _burstSize; ++i) {
+        GameObject& bullet = Instantiate(_pfbBullet, {_muzzlePoint->Position(), _muzzlePoint->Rotation()});
+        TurnAboutOwnZ(bullet.GetTransform(), MeanOfTwoDraws({-_accuracy, _accuracy}));
+        bullet.SetActive(true);
+        Destroy(bullet, kBulletSeconds);
     }
-    _muzzlePoint->GetGameObject().SetActive(false);
-    _muzzlePoint->GetGameObject().SetActive(true);
+    if (_pfbCase) ThrowCase(_pfbCase, *_caseDropPoint);
+    ReplayMuzzleFlash(_muzzlePoint->GetGameObject());
     if (_acShot != nullptr) _asShot->PlayOneShot(_acShot);
     _timer = _timeOfFire;
 }

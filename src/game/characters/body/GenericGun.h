@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Template.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "game/core/Prelude.h"
 
 namespace game {
@@ -22,7 +23,7 @@ private:
     Ref<Transform> _muzzlePoint;  // its object is the flash
     Ref<Transform> _caseDropPoint;
     TemplateOf<> _pfbBullet;
-    TemplateOf<> _pfbCase;
+    TemplateOf<Rigidbody> _pfbCase;
     float _timeOfFire = 0.5f;  // seconds
     float _accuracy = 5.0f;    // the widest miss, in degrees
     int _burstSize = 1;
