@@ -23,6 +23,18 @@ struct Json::Origin {
     const std::string& Source() const { return parent ? parent->Source() : step; }
 };
 
+template <class Entry>
+const std::vector<Entry>& Json::Shared<Entry>::Read() const {
+    static const std::vector<Entry> kEmpty;
+    return _entries ? *_entries : kEmpty;
+}
+
+template <class Entry>
+std::vector<Entry>& Json::Shared<Entry>::Edit() {
+    if (_entries.use_count() != 1) _entries = std::make_shared<std::vector<Entry>>(Read());
+    return *_entries;
+}
+
 struct JsonConverter {
     using Foreign = nlohmann::ordered_json;
     using Origin = Json::Origin;
@@ -38,11 +50,12 @@ struct JsonConverter {
             json = foreign.get<std::string>();
         } else if (foreign.is_array()) {
             json = Json::Array();
-            for (const Foreign& item : foreign) json.Push(Import(item, below(fmt::format("[{}]", json._items.size()))));
+            for (const Foreign& item : foreign)
+                json.Push(Import(item, below(fmt::format("[{}]", json.Items().size()))));
         } else if (foreign.is_object()) {
             json = Json::Object();
             for (const auto& item : foreign.items()) {
-                json._members.push_back({item.key(), Import(item.value(), below("." + item.key()))});
+                json.Members().push_back({item.key(), Import(item.value(), below("." + item.key()))});
             }
         }
         json._origin = origin;
@@ -60,10 +73,10 @@ struct JsonConverter {
             foreign = json._string;
         } else if (json.IsArray()) {
             foreign = Foreign::array();
-            for (const Json& item : json._items) foreign.push_back(Export(item));
+            for (const Json& item : json.Items()) foreign.push_back(Export(item));
         } else if (json.IsObject()) {
             foreign = Foreign::object();
-            for (const auto& [key, value] : json._members) foreign[key] = Export(value);
+            for (const auto& [key, value] : json.Members()) foreign[key] = Export(value);
         }
         return foreign;
     }
@@ -150,25 +163,27 @@ const std::string& Json::AsString() const {
 
 const std::vector<Json>& Json::Items() const {
     Expect(Kind::Array);
-    return _items;
+    return _items.Read();
 }
 
 const std::vector<Json::Member>& Json::Members() const {
     Expect(Kind::Object);
-    return _members;
+    return _members.Read();
 }
 
 std::vector<Json::Member>& Json::Members() {
     Expect(Kind::Object);
-    return _members;
+    return _members.Edit();
 }
 
 const Json* Json::Find(std::string_view key) const {
-    const auto found = std::ranges::find(_members, key, &Member::key);
-    return found != _members.end() ? &found->value : nullptr;
+    const std::vector<Member>& members = _members.Read();
+    const auto found = std::ranges::find(members, key, &Member::key);
+    return found != members.end() ? &found->value : nullptr;
 }
 
 Json* Json::Find(std::string_view key) {
+    if (IsObject()) _members.Edit();
     return const_cast<Json*>(std::as_const(*this).Find(key));
 }
 
@@ -181,12 +196,12 @@ const Json& Json::At(std::string_view key) const {
 
 const Json& Json::At(size_t index) const {
     if (index >= Items().size()) Fail(fmt::format("expected at least {} entries", index + 1));
-    return _items[index];
+    return Items()[index];
 }
 
 void Json::Push(Json item) {
     Expect(Kind::Array);
-    _items.push_back(std::move(item));
+    _items.Edit().push_back(std::move(item));
 }
 
 void Json::Set(std::string_view key, Json value) {
@@ -198,7 +213,7 @@ void Json::Set(std::string_view key, Json value) {
 }
 
 void Json::Erase(std::string_view key) {
-    std::erase_if(_members, [&](const Member& member) { return member.key == key; });
+    std::erase_if(_members.Edit(), [&](const Member& member) { return member.key == key; });
 }
 
 const std::string& Json::Source() const {

@@ -73,13 +73,24 @@ private:
     struct Origin;
     friend struct JsonConverter;
 
+    /// Copies share a list until one of them changes it, so templates cost little more than what they add to a base.
+    template <class Entry>
+    class Shared {
+    public:
+        const std::vector<Entry>& Read() const;
+        std::vector<Entry>& Edit();
+
+    private:
+        std::shared_ptr<std::vector<Entry>> _entries;
+    };
+
     void Expect(Kind kind) const;
 
     Kind _kind = Kind::Null;
     double _number = 0.0;
     std::string _string;
-    std::vector<Json> _items;
-    std::vector<Member> _members;
+    Shared<Json> _items;
+    Shared<Member> _members;
     std::shared_ptr<const Origin> _origin;
 };
 

@@ -14,10 +14,10 @@ void Graphics::Record(glm::ivec2 screenSize, const std::function<void(Painter&)>
     if (_atlas.Glyphs().ClearIfOverflowed()) record();
 }
 
-void Graphics::Submit() {
+bool Graphics::Submit() {
     if (!_device) _device = std::make_unique<GlDevice>();
     _atlas.Complete(*_device);
-    _device->Draw(_list);
+    return _device->Draw(_list);
 }
 
 }  // namespace engine

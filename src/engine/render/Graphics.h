@@ -27,10 +27,11 @@ public:
     /// Of the recorded frame.
     int DrawCalls() const { return static_cast<int>(_list.Batches().size()); }
 
-    /// Draws the recorded frame into the back buffer.
-    void Submit();
-    /// The frame that was submitted last, before it is presented.
-    Bitmap ReadPixels() const { return _device->ReadPixels(_list.ScreenSize()); }
+    /// Draws the recorded frame; false if it looks just like the one before.
+    bool Submit();
+    // These give the frame that was submitted last.
+    void CopyToBackBuffer() const { _device->CopyToBackBuffer(); }
+    Bitmap ReadPixels() const { return _device->ReadPixels(); }
 
 private:
     Atlas _atlas;

@@ -13,6 +13,7 @@ void RenderTexture::SetPixels(std::span<const std::uint8_t> rgba) {
         throw std::invalid_argument("The pixels do not fit the render texture");
     std::memcpy(_picture.Pixels().data(), rgba.data(), rgba.size());
     _changed = true;
+    _texture->Invalidate();
 }
 
 TextureRegion RenderTexture::Region() const {

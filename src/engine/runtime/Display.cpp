@@ -5,6 +5,12 @@
 #include "engine/scene/Screen.h"
 
 namespace engine {
+namespace {
+
+/// An unchanged picture is still shown now and then, since the window may have been uncovered.
+constexpr int kMostFramesUnshown = 10;
+
+}  // namespace
 
 void Display::OpenWindow(const std::string& title) {
     Open(Window::Kind::OnScreen, title);
@@ -21,7 +27,9 @@ void Display::FollowWindowSize() const {
 void Display::Present() {
     if (!_onScreen || _window->IsMinimized()) return;
     Record();
-    _graphics->Submit();
+    if (!_graphics->Submit() && ++_framesUnshown < kMostFramesUnshown) return;
+    _framesUnshown = 0;
+    _graphics->CopyToBackBuffer();
     _window->Present();
 }
 

@@ -37,6 +37,7 @@ private:
     const Library& _library;
     std::function<void(Painter&)> _paint;
     bool _onScreen = false;
+    int _framesUnshown = 0;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Graphics> _graphics;  // after the window, whose context it must not outlive
 };

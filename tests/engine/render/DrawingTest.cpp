@@ -121,7 +121,7 @@ TEST_F(DrawingTest, SlicingKeepsTheEndsAndTilesScrollWithTheTextureOffset) {
         {"sprite": "backgrounds/floor", "drawMode": "Tiled", "size": [1000, 2]}}})")
                        .GetComponent<SpriteRenderer>();
     Shoot();
-    const Bitmap before = _shot;
+    const Bitmap before = std::move(_shot);
 
     plank.SetSize(plank.Size() + Vec2(1, 0));
     floor.OwnMaterial()->SetVector("_MainTexOffset", {0.05f, 0, 0, 0});
@@ -149,6 +149,28 @@ TEST_F(DrawingTest, DrawsLinesAndMeshes) {
     EXPECT_EQ(At(0.8f, -0.2f), kBlackPixel);
     EXPECT_THROW(Build(R"({"components": {"MeshRenderer": {"mesh": {"vertices": [[0, 0]], "triangles": [0, 0, 1]}}}})"),
                  ContentError);
+}
+
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedLeavesNothingBehind) {
+    GameObject& mover = Build(Square("#ff0000", 0, "[-1, 1]"));
+    GameObject& veil = Build(Square("#00ff0080", 1, "[1, 1]"));
+    Build(Square("#0000ff", 2, "[1.2, 0.8]"));
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { mover.GetTransform().SetPose({0.3f, 0.7f, 0}, FromEuler({0, 0, 20})); },
+        [&] { mover.GetComponent<Renderer>()->SetSortingOrder(5); },
+        [] { Build(Square("#ffffff", -1, "[0, -1]")); },
+        [&] { veil.SetActive(false); },
+    };
+    for (const auto& change : changes) {
+        Shoot();
+        change();
+        Shoot();
+        Camera::Main()->SetBackgroundColor(kWhite);  // makes the next two frames whole ones
+        _engine->Capture();
+        Camera::Main()->SetBackgroundColor(kBlack);
+        EXPECT_TRUE(std::ranges::equal(_engine->Capture().Pixels(), _shot.Pixels())) << &change - changes;
+    }
 }
 
 TEST_F(DrawingTest, ClipsNestAndRenderTexturesShowTheirLatestPixels) {

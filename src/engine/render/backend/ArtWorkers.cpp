@@ -24,7 +24,7 @@ int PixelsOf(const ArtWorkers::Job& job) {
 /// glibc would otherwise learn to keep the big scratch pictures for reuse, tens of megabytes on each thread.
 void ReturnBigBlocksToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kAtlasWidth = 4096;
 /// The shared texture starts with a strip for letters, at whose right end lies a patch of plain white.
-constexpr int kGlyphStripHeight = 512;
+constexpr int kGlyphStripHeight = 416;
 constexpr int kWhiteCellSize = 2 * Cell::kMargin + Cell::kAlignment;
 constexpr int kMostSharedPixels = 250'000;
 constexpr int kMostSharedSide = 1024;

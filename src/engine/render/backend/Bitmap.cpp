@@ -4,19 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 namespace {
-
-using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-OwnedSurface OwnSurface(SDL_Surface* surface) {
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    return {surface, SDL_FreeSurface};
-}
 
 Pixel Premultiplied(Pixel pixel) {
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
@@ -25,19 +17,28 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
+void Bitmap::SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+Bitmap::Bitmap(SDL_Surface* surface) : _surface(surface) {
+    if (_surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4)) {
+        _surface.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!_surface) throw std::runtime_error(SDL_GetError());
+    _width = _surface->w;
+    _height = _surface->h;
+    _pixels = {static_cast<Pixel*>(_surface->pixels), static_cast<std::size_t>(_width) * _height};
+}
+
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+    : Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (fill != Pixel()) std::ranges::fill(_pixels, fill);
+}
 
 Bitmap Bitmap::Adopt(SDL_Surface* surface) {
-    OwnedSurface owned = OwnSurface(surface);
-    if (owned->format->format != SDL_PIXELFORMAT_RGBA32) {
-        owned = OwnSurface(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    Bitmap bitmap(owned->w, owned->h);
-    for (int y = 0; y < owned->h; ++y) {
-        const Pixel* row = static_cast<const Pixel*>(owned->pixels) + y * (owned->pitch / sizeof(Pixel));
-        std::transform(row, row + owned->w, &bitmap.At(0, y), Premultiplied);
-    }
+    Bitmap bitmap(surface);
+    std::ranges::transform(bitmap._pixels, bitmap._pixels.begin(), Premultiplied);
     return bitmap;
 }
 
@@ -99,9 +100,7 @@ void Bitmap::FlipVertically() {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const OwnedSurface surface = OwnSurface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(_pixels.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    if (IMG_SavePNG(_surface.get(), file.c_str()) != 0) {
         throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
     }
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
-#include <vector>
 
 struct SDL_Surface;
 
@@ -22,7 +22,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Copies and premultiplies a surface that an SDL library returned, and frees it. Throws SDL's error when it is
+    /// Takes over and premultiplies a surface that an SDL library returned. Throws SDL's error when it is
     /// null.
     static Bitmap Adopt(SDL_Surface* surface);
     /// Rasterises an SVG file to exactly this size. Throws when the file cannot be read. Safe on any thread.
@@ -48,9 +48,17 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    /// Converts the surface if its pixels are laid out differently. Throws SDL's error when it is null.
+    explicit Bitmap(SDL_Surface* surface);
+
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    std::span<Pixel> _pixels;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> _surface;  // owns the pixels
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/render/backend/DrawList.h"
 
+#include <string_view>
+
 namespace engine {
 
 void DrawList::Begin(glm::ivec2 screenSize) {
-    _screenSize = screenSize;
+    _footprint.screenSize = screenSize;
+    _footprint.polygons.clear();
     _clip = {0, 0, screenSize.x, screenSize.y};
     _vertices.clear();
     _indices.clear();
@@ -11,7 +14,11 @@ void DrawList::Begin(glm::ivec2 screenSize) {
 }
 
 void DrawList::AddPolygon(Texture& texture, std::span<const Vertex> corners) {
-    if (corners.size() < 3 || IsClippedAway(corners)) return;
+    const glm::ivec4 box = corners.size() >= 3 ? BoxAround(corners) : glm::ivec4();
+    if (!HasArea(box)) return;
+    const std::string_view bytes(reinterpret_cast<const char*>(corners.data()), corners.size_bytes());
+    _footprint.polygons.push_back({box, std::hash<std::string_view>()(bytes) + texture.Identity()});
+
     if (_batches.empty() || _batches.back().texture.get() != &texture || _batches.back().clip != _clip) {
         _batches.push_back({texture.shared_from_this(), _clip, _indices.size(), 0});
     }
@@ -23,16 +30,16 @@ void DrawList::AddPolygon(Texture& texture, std::span<const Vertex> corners) {
     _batches.back().indexCount = _indices.size() - _batches.back().firstIndex;
 }
 
-bool DrawList::IsClippedAway(std::span<const Vertex> corners) const {
+glm::ivec4 DrawList::BoxAround(std::span<const Vertex> corners) const {
     Vec2 low = corners[0].position;
     Vec2 high = low;
     for (const Vertex& corner : corners) {
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
-    const glm::vec4 clip(_clip);
-    const bool overlaps = high.x > clip.x && high.y > clip.y && low.x < clip.z && low.y < clip.w;
-    return !overlaps || _clip.x >= _clip.z || _clip.y >= _clip.w;
+    const Vec2 screen = ScreenSize();
+    if (!IsFinite(low) || !IsFinite(high)) return {};
+    return Overlap(_clip, {glm::floor(glm::clamp(low, Vec2(), screen)), glm::ceil(glm::clamp(high, Vec2(), screen))});
 }
 
 }  // namespace engine

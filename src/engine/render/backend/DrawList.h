@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/render/backend/Footprint.h"
 #include "engine/render/backend/Texture.h"
 
 namespace engine {
@@ -32,22 +33,22 @@ public:
 
     void Begin(glm::ivec2 screenSize);
     void SetClip(glm::ivec4 clip) { _clip = clip; }
-    void SetClearColor(Color color) { _clearColor = color; }
+    void SetClearColor(Color color) { _footprint.clearColor = color; }
     /// Adds a convex polygon, unless it lies wholly outside the clip rectangle.
     void AddPolygon(Texture& texture, std::span<const Vertex> corners);
 
-    glm::ivec2 ScreenSize() const { return _screenSize; }
-    Color ClearColor() const { return _clearColor; }
+    glm::ivec2 ScreenSize() const { return _footprint.screenSize; }
+    const Footprint& GetFootprint() const { return _footprint; }
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
-    bool IsClippedAway(std::span<const Vertex> corners) const;
+    /// The pixels that the polygon may touch.
+    glm::ivec4 BoxAround(std::span<const Vertex> corners) const;
 
-    glm::ivec2 _screenSize{0};
+    Footprint _footprint;
     glm::ivec4 _clip{0};
-    Color _clearColor = kBlack;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;

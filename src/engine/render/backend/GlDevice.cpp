@@ -91,6 +91,10 @@ GLuint CreateDeviceTexture(glm::ivec2 size) {
     return name;
 }
 
+void Scissor(const glm::ivec4& box) {
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+}
+
 template <typename T>
 void FillBuffer(GLenum target, std::span<const T> data) {
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
@@ -102,6 +106,8 @@ GlDevice::GlDevice() : _program(BuildProgram()) {
     glUseProgram(_program);
     _pixelSizeUniform = glGetUniformLocation(_program, "pixelSize");
 
+    glGenFramebuffers(1, &_framebuffer);
+    glGenRenderbuffers(1, &_picture);
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -123,6 +129,8 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteRenderbuffers(1, &_picture);
+    glDeleteFramebuffers(1, &_framebuffer);
     glDeleteProgram(_program);
 }
 
@@ -138,34 +146,60 @@ void GlDevice::Upload(Texture& texture) {
     }
 }
 
-void GlDevice::Draw(const DrawList& list) {
+bool GlDevice::Draw(const DrawList& list) {
     FreeAbandonedTextures();
 
     const glm::ivec2 size = list.ScreenSize();
-    const Color clear = list.ClearColor();
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    glUniform2f(_pixelSizeUniform, 2.0f / static_cast<float>(size.x), 2.0f / static_cast<float>(size.y));
-    FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-    glEnable(GL_SCISSOR_TEST);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        Upload(*batch.texture);
-        glScissor(batch.clip.x, batch.clip.y, batch.clip.z - batch.clip.x, batch.clip.w - batch.clip.y);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (size != _drawn.screenSize) ResizePicture(size);
+    const glm::ivec4 changed = list.GetFootprint().ChangedSince(_drawn);
+    if (!HasArea(changed)) return false;
+    Redraw(list, changed);
+    _drawn = list.GetFootprint();
+    return true;
 }
 
-Bitmap GlDevice::ReadPixels(glm::ivec2 size) const {
+void GlDevice::CopyToBackBuffer() const {
+    const glm::ivec2 size = _drawn.screenSize;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap GlDevice::ReadPixels() const {
+    const glm::ivec2 size = _drawn.screenSize;
     Bitmap picture(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     picture.FlipVertically();
     for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
+}
+
+void GlDevice::ResizePicture(glm::ivec2 size) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, _picture);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _picture);
+    glViewport(0, 0, size.x, size.y);
+    glUniform2f(_pixelSizeUniform, 2.0f / static_cast<float>(size.x), 2.0f / static_cast<float>(size.y));
+}
+
+void GlDevice::Redraw(const DrawList& list, const glm::ivec4& area) {
+    const Color clear = list.GetFootprint().clearColor;
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const glm::ivec4 clip = Overlap(batch.clip, area);
+        if (!HasArea(clip)) continue;
+        Upload(*batch.texture);
+        Scissor(clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::Bind(Texture& texture) {

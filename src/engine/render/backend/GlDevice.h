@@ -20,9 +20,11 @@ public:
 
     /// Sends what was written to the texture since the last time, and leaves it bound.
     void Upload(Texture& texture);
-    void Draw(const DrawList& list);
-    /// What the last `Draw` left in the back buffer.
-    Bitmap ReadPixels(glm::ivec2 size) const;
+    /// Brings the device's own picture up to date where the frame differs from the last; false if it does nowhere.
+    bool Draw(const DrawList& list);
+    void CopyToBackBuffer() const;
+    /// What the last `Draw` drew.
+    Bitmap ReadPixels() const;
 
 private:
     struct DeviceTexture {
@@ -30,6 +32,8 @@ private:
         unsigned name = 0;
     };
 
+    void ResizePicture(glm::ivec2 size) const;
+    void Redraw(const DrawList& list, const glm::ivec4& area);
     void Bind(Texture& texture);
     void FreeAbandonedTextures();
 
@@ -37,6 +41,9 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    unsigned _framebuffer = 0;
+    unsigned _picture = 0;
+    Footprint _drawn;
     int _pixelSizeUniform = -1;
     std::vector<DeviceTexture> _textures;
 };

@@ -35,6 +35,7 @@ const GlyphCache::Entry& GlyphCache::Find(char32_t letter, float screenSize, flo
 bool GlyphCache::ClearIfOverflowed() {
     if (!_overflowed) return false;
     _overflowed = false;
+    _atlas.Invalidate();
     _entries.clear();
     _packer = ShelfPacker(_area);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,9 +27,19 @@ public:
         std::erase_if(_uploads, [&](const Upload& upload) { return upload.corner == corner; });
         _uploads.push_back({corner, std::move(cell)});
     }
+    /// Differs between textures, and after `Invalidate`.
+    std::uint64_t Identity() const { return _identity; }
+    /// Says that parts which were drawn before now show something else.
+    void Invalidate() { _identity = NextIdentity(); }
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:
+    static std::uint64_t NextIdentity() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
+    std::uint64_t _identity = NextIdentity();
     glm::ivec2 _size;
     std::vector<Upload> _uploads;
 };
