@@ -155,7 +155,7 @@ private:
     JointDrive _muscleDrive{200.0f, 0.3f};
     /// A push from a script would be undone by the pins before it moved anything, so it counts as a hit that unpins
     /// by this much times the squared change of velocity times the mass.
-    float _pushUnpin = 0.3f;
+    float _pushUnpin = 0.035f;
 
     std::vector<Ref<PuppetBehaviour>> _behaviours;
     PuppetState _state = PuppetState::Alive;

@@ -18,7 +18,7 @@ private:
     Task<> WaitForRoom();
     bool IsInPile() const;
 
-    int _attempts = 2;
+    int _attempts = 1;
     int _pileSize = 3;  // other ragdolls within reach of the hips
     float _reach = 1.0f;
 

@@ -14,6 +14,7 @@ namespace game {
 void MeleeBase::Describe(Fields<MeleeBase>& fields) {
     fields.Base<WeaponBase>();
     fields.Setting("hitCollider", &MeleeBase::_hitCollider);
+    fields.Setting("knockback", &MeleeBase::_knockback);
 }
 
 bool MeleeBase::MeleeHit() {
@@ -21,11 +22,22 @@ bool MeleeBase::MeleeHit() {
 
     const Blow blow(*Holder(), *_hitCollider, _meleeData->GetBaseDamage());
     return std::ranges::any_of(CollidersInReach(), [&](Collider* collider) {
-        if (!blow.StrikeHealth(*collider)) return blow.StrikeVeskoHealth(*collider);
+        if (!blow.StrikeHealth(*collider) && !blow.StrikeVeskoHealth(*collider)) return false;
         // A human's health shows nothing; it is the body that bleeds and reels.
-        if (auto* part = collider->GetComponent<IBodyPart>()) blow.Wound(*part, *collider, true);
+        if (auto* part = collider->GetComponent<IBodyPart>()) {
+            blow.Wound(*part, *collider, true);
+        } else {
+            KnockBack(*collider);
+        }
         return true;
     });
+}
+
+// A held weapon has no solid collider, so nothing else would move what it hits.
+void MeleeBase::KnockBack(const Collider& victim) const {
+    const float facing = GetTransform().Forward().z < 0.0f ? -1.0f : 1.0f;
+    Rigidbody* body = victim.AttachedRigidbody();
+    if (body != nullptr) body->AddForce({_knockback.x * facing, _knockback.y, 0.0f}, ForceMode::Impulse);
 }
 
 void MeleeBase::Awake() {

@@ -21,8 +21,10 @@ private:
     void Awake() override;
 
     std::vector<Collider*> CollidersInReach() const;
+    void KnockBack(const Collider& victim) const;
 
     Ref<Collider> _hitCollider;  // a sphere or a box
+    Vec2 _knockback;  // an impulse, forward and up
     const MeleeDataSO* _meleeData = nullptr;
 };
 
