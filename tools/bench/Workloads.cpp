@@ -21,7 +21,8 @@ Ref<SpawnableEntity> Spawn(Engine& engine, const std::string& id, const Vec2& po
     return engine.Services().Resolve<ISpawnManager>().SpawnEntityWithID(id, WithZ(position), false, false);
 }
 
-/// Drops twenty limp soldiers onto one spot, a few at a time.
+/// Drops twenty limp soldiers onto one spot, a few at a time. They are kept awake: a sleeping heap costs next to
+/// nothing, and when it falls asleep is chance.
 void Heap(Playtester& player, const std::vector<float>& spots) {
     constexpr int kRounds = 10;
     constexpr std::array kOffsets{-0.45f, 0.45f};
@@ -36,7 +37,11 @@ void Heap(Playtester& player, const std::vector<float>& spots) {
             }
         }
         player.Wait(0.1);
-        for (const auto& soldier : dropped) soldier->RequireComponent<SoldierPuppetController>().Unpin();
+        for (const auto& soldier : dropped) {
+            auto& controller = soldier->RequireComponent<SoldierPuppetController>();
+            controller.Unpin();
+            controller.GetPuppet().Muscles().front().Body().SetSleepThreshold(0.0f);
+        }
         player.Wait(0.6);
     }
 }

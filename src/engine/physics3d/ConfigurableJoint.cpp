@@ -22,9 +22,11 @@ void ConfigurableJoint::SetLimits(const std::optional<JointLimits>& limits) {
 }
 
 void ConfigurableJoint::DriveTo(float angle, float speed, const JointDrive& drive) {
+    JointDrive& present = _rotationDriveMode == RotationDriveMode::Slerp ? _slerpDrive : _angularXDrive;
+    if (angle == _targetAngle && speed == _targetAngularSpeed && drive == present) return;
     _targetAngle = angle;
     _targetAngularSpeed = speed;
-    (_rotationDriveMode == RotationDriveMode::Slerp ? _slerpDrive : _angularXDrive) = drive;
+    present = drive;
     RulesChanged();
 }
 

@@ -189,11 +189,16 @@ void Puppet::BeforePhysics() {
     RemoveBrokenMuscles();
     _blendTimeLeft -= std::min(step, _blendTimeLeft);
     ContinueDying(step);
-    if (IsActive()) ReportPushes();
+    if (IsActive() && !IsAsleep()) ReportPushes();
     if (PuppetBehaviour* behaviour = ActiveBehaviour()) behaviour->OnPhysicsStep(step);
     if (!IsActive() || _muscles.empty()) return;
     FaceLikeTarget();
-    HoldMuscles(step);
+    if (!IsAsleep()) HoldMuscles(step);
+}
+
+bool Puppet::IsAsleep() const {
+    return !_muscles.empty() && _muscles[0].IsConnected() && _muscles[0].Body().IsSleeping() &&
+           std::ranges::all_of(_muscles, [](const Muscle& muscle) { return muscle.state.pinWeightMlp <= 0.0f; });
 }
 
 void Puppet::ReportPushes() {
@@ -249,7 +254,11 @@ void Puppet::AfterAnimation() {
     const float delta = Time::Delta();
     if (PuppetBehaviour* behaviour = ActiveBehaviour()) behaviour->OnAfterAnimation(delta);
     if (PuppetBehaviour* behaviour = ActiveBehaviour()) behaviour->OnReadBehaviour(delta);
-    if (IsAlive()) ReadTarget(_readTime < 0.0f ? 0.0f : delta);
+    if (IsAsleep()) {
+        _readTime = -1.0f;
+    } else if (IsAlive()) {
+        ReadTarget(_readTime < 0.0f ? 0.0f : delta);
+    }
     if (_mode == PuppetMode::Kinematic) {
         MoveToTarget();
     } else if (_mode == PuppetMode::Active && _mappingWeight > 0.0f) {

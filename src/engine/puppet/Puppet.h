@@ -132,6 +132,8 @@ private:
     void SetSimulated(bool simulated);
     void Reactivate();
     void ContinueDying(float step);
+    /// Limp and at rest: its muscles then need no care.
+    bool IsAsleep() const;
     void ReportPushes();
     void FaceLikeTarget();
     void HoldMuscles(float step);
@@ -165,7 +167,7 @@ private:
     bool _targetOverwritten = false;
     float _killTimeLeft = 0.0f;
     float _blendTimeLeft = 0.0f;
-    float _readTime = -1.0f;  // negative before the first reading
+    float _readTime = -1.0f;  // negative while there is no reading to go on from
 };
 
 }  // namespace engine

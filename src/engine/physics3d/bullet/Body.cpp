@@ -267,7 +267,7 @@ void Body::BeginStep(float length) {
 }
 
 void Body::LimitSpeed() {
-    if (!IsDynamic()) return;
+    if (!isActive() || !IsDynamic()) return;
     setLinearVelocity(Limited(getLinearVelocity(), _owner._maxVelocity));
     setAngularVelocity(Limited(getAngularVelocity(), _owner._maxAngularVelocity));
 }

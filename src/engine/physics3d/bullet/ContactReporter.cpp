@@ -18,6 +18,10 @@ bool IsPressing(const btPersistentManifold& manifold) {
     return false;
 }
 
+bool IsAsleep(const btPersistentManifold& manifold) {
+    return !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+}
+
 Vec3 VelocityBeforeStep(const Fixture& fixture) {
     return fixture.GetBody() != nullptr ? FromBullet(fixture.GetBody()->VelocityBeforeStep()) : Vec3();
 }
@@ -28,10 +32,10 @@ Rigidbody* RigidbodyOf(const Fixture& fixture) {
 
 }  // namespace
 
-void ContactReporter::Gather(btDispatcher& dispatcher) {
+void ContactReporter::Gather(btDispatcher& dispatcher, bool isLastSubStep) {
     btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
     for (int i = 0, count = dispatcher.getNumManifolds(); i < count; ++i) {
-        if (manifolds[i]->getNumContacts() > 0) Gather(*manifolds[i]);
+        if (manifolds[i]->getNumContacts() > 0 && (isLastSubStep || !IsAsleep(*manifolds[i]))) Gather(*manifolds[i]);
     }
 }
 
@@ -56,7 +60,7 @@ void ContactReporter::Gather(const btPersistentManifold& manifold) {
         touch.impulse = {};
         touch.relativeVelocity = VelocityBeforeStep(*younger) - VelocityBeforeStep(*older);
     }
-    touch.isAsleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+    touch.isAsleep = IsAsleep(manifold);
     if (touch.isAsleep && !touch.isNew) return;
 
     touch.pointCount = std::min(manifold.getNumContacts(), kMaxPoints);

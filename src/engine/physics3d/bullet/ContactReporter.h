@@ -16,7 +16,8 @@ namespace engine::bullet {
 /// Gathers the contacts of a step's sub-steps by pair of colliders and reports them to the `ICollisionListener`s.
 class ContactReporter {
 public:
-    void Gather(btDispatcher& dispatcher);
+    /// Sleeping contacts do not change, so they are looked at only after the last sub-step.
+    void Gather(btDispatcher& dispatcher, bool isLastSubStep);
     void Report();
 
 private:

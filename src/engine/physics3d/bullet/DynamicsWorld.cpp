@@ -13,6 +13,12 @@ const Fixture& FixtureOf(const btCollisionShape* shape) {
     return *static_cast<const Fixture*>(shape->getUserPointer());
 }
 
+/// No point of the body is faster.
+float TopSpeedOf(const btRigidBody& body) {
+    const btBroadphaseProxy& box = *body.getBroadphaseHandle();
+    return body.getLinearVelocity().length() + body.getAngularVelocity().length() * box.m_aabbMax.distance(box.m_aabbMin);
+}
+
 bool PiecesCanTouch(const btCollisionShape* a, const btCollisionShape* b) {
     // Where both bodies have several pieces, Bullet first asks about a piece and the whole of the other body.
     if (a->isCompound() || b->isCompound()) return true;
@@ -53,6 +59,12 @@ DynamicsWorld::DynamicsWorld(btDispatcher& dispatcher, btBroadphaseInterface& br
 
 void DynamicsWorld::integrateTransforms(btScalar length) {
     _islandShares.assign(getNumCollisionObjects(), 1.0f);
+    _unseenMotion = 0.0f;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isActive()) _unseenMotion = std::max(_unseenMotion, TopSpeedOf(body) * length);
+    }
+
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         const auto& body = static_cast<const Body&>(*m_nonStaticRigidBodies[i]);
         if (!body.isActive() || body.isKinematicObject()) continue;
@@ -78,7 +90,7 @@ float DynamicsWorld::FreeShare(const Fixture& piece, float length) {
 
     float share = 1.0f;
     const PlacedShape moving = piece.Placed();
-    ForEachFixtureIn(Box::Around(moving).Swept(motion), [&](const Fixture& other, const PlacedShape& obstacle) {
+    ForEachFixtureIn(Box::Around(moving).Swept(motion), piece.Touches(), [&](const Fixture& other, const PlacedShape& obstacle) {
         if (other.IsTrigger() || !piece.CanTouch(other)) return;
         const btVector3 relative = other.GetBody() ? motion - other.GetBody()->getLinearVelocity() * length : motion;
         if (relative.length2() <= safeDepth * safeDepth) return;

@@ -34,13 +34,13 @@ public:
         getBroadphase()->aabbTest(box.min, box.max, visitor);
     }
 
-    /// Calls `visit(fixture, placed)` for every fixture whose box meets `box`.
+    /// Calls `visit(fixture, placed)` for every fixture on `layers` whose box meets `box`.
     template <class Visit>
-    void ForEachFixtureIn(const Box& box, const Visit& visit) {
-        // The broadphase has not seen what the solver did to the bodies in the last sub-step.
-        const btVector3 slack(0.5f, 0.5f, 0.5f);
+    void ForEachFixtureIn(const Box& box, LayerMask layers, const Visit& visit) {
+        const btVector3 slack(_unseenMotion, _unseenMotion, _unseenMotion);
         ForEachObjectIn({box.min - slack, box.max + slack}, [&](const btCollisionObject& object) {
             for (const Fixture* fixture : FixturesOf(object)) {
+                if (!fixture->IsOn(layers)) continue;
                 const PlacedShape placed = fixture->Placed();
                 if (box.Meets(Box::Around(placed))) visit(*fixture, placed);
             }
@@ -55,6 +55,7 @@ private:
     float FreeShare(const Fixture& piece, float length);
 
     std::vector<float> _islandShares;
+    float _unseenMotion = 0.0f;  // the furthest that any point has moved since the broadphase last looked
 };
 
 }  // namespace engine::bullet

@@ -46,6 +46,7 @@ public:
     uint32_t Id() const { return _id; }
     Body* GetBody() const { return _body; }
     bool IsTrigger() const { return _isTrigger; }
+    LayerMask Touches() const { return _touches; }
     bool IsOn(LayerMask layers) const { return !(_layer & layers).IsEmpty(); }
 
     const ColliderShape& Size() const { return _size; }

@@ -26,8 +26,7 @@ std::vector<Found> Search(const Box& box, LayerMask layers, const Test& test) {
     if (!IsFinite(FromBullet(box.max - box.min))) return all;
     World& world = World::Get();
     world.Sync();
-    world.Dynamics().ForEachFixtureIn(box, [&](const Fixture& fixture, const PlacedShape& placed) {
-        if (!fixture.IsOn(layers)) return;
+    world.Dynamics().ForEachFixtureIn(box, layers, [&](const Fixture& fixture, const PlacedShape& placed) {
         if (const std::optional<Found> found = test(fixture, placed)) all.push_back(*found);
     });
     std::ranges::sort(all, {}, [](const Found& found) { return std::tuple(found.distance, found.fixture->Id()); });

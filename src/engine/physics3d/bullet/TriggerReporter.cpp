@@ -18,7 +18,7 @@ TriggerReporter::Overlaps TriggerReporter::Find(const Fixtures& fixtures, Dynami
     for (const Fixture* trigger : fixtures) {
         if (!trigger->IsTrigger()) continue;
         const PlacedShape volume = trigger->Placed();
-        dynamics.ForEachFixtureIn(Box::Around(volume), [&](const Fixture& other, const PlacedShape& placed) {
+        dynamics.ForEachFixtureIn(Box::Around(volume), trigger->Touches(), [&](const Fixture& other, const PlacedShape& placed) {
             const bool isOlder = other.Id() < trigger->Id();
             if (other.IsTrigger() && isOlder) return;  // the older of two triggers finds the pair
             if (!trigger->CanTouch(other) || !Overlap(volume, placed)) return;

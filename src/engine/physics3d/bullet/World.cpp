@@ -103,7 +103,7 @@ void World::Step(float length) {
     _subStepLength = length / kSubSteps;
     for (Body* body : _bodies) body->BeginStep(length);
     _dynamics.applyGravity();
-    for (int i = 0; i < kSubSteps; ++i) SubStep();
+    for (int i = 0; i < kSubSteps; ++i) SubStep(i + 1 == kSubSteps);
     _dynamics.clearForces();
     for (Body* body : _bodies) body->EndStep();
     WritePoses(1.0f);
@@ -114,12 +114,12 @@ void World::Step(float length) {
     ReportBrokenJoints();
 }
 
-void World::SubStep() {
+void World::SubStep(bool isLast) {
     for (Body* body : _bodies) body->LimitSpeed();
     const auto start = std::chrono::steady_clock::now();
     _dynamics.SubStep(_subStepLength);
     _secondsInBullet += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    _contacts.Gather(_dispatcher);
+    _contacts.Gather(_dispatcher, isLast);
     BreakOverloadedJoints();
 }
 

@@ -65,7 +65,7 @@ private:
     void SortBodies();
     void CloseJoints(const std::vector<Body*>& teleported);
     void WritePoses(float fraction);
-    void SubStep();
+    void SubStep(bool isLast);
     void BreakOverloadedJoints();
     void ReportBrokenJoints();
 

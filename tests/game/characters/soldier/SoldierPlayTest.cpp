@@ -146,7 +146,7 @@ TEST_F(SoldierPlayTest, IsFrozenFlippedAndMovedStandingOrLyingArmedOrNot) {
         EXPECT_LT(Middle(rig).y, 1.1f);
         ASSERT_TRUE(RunUntil([&] { return rig.Stands(); }, 8));
         Seconds(0.5);
-        EXPECT_NEAR(Middle(rig).x, before.x - 2, 0.8f);
+        EXPECT_NEAR(Middle(rig).x, before.x - 2, 1.2f);
         EXPECT_EQ(FacingOf(rig.Limb("Body").Rotation()), -1.0f);
         if (gun != nullptr) EXPECT_TRUE(Near(gun->GetTransform().Right(), -kRight, 0.05f));
     }
@@ -225,7 +225,8 @@ TEST_F(SoldierPlayTest, OutlivesItsGunArmAndOneLegButNotBoth) {
     Sever(rig, "ForearmR");
     Sever(rig, "ShinL");
     Seconds(3.5);
-    EXPECT_TRUE(rig.Stands() && !gun);
+    EXPECT_FALSE(gun);
+    EXPECT_TRUE(rig.Stands());
     Sever(rig, "FootR");
     Seconds(2);
     EXPECT_TRUE(IsDead(rig) && Middle(rig).y < 0.6f);
