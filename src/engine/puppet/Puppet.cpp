@@ -197,8 +197,11 @@ void Puppet::BeforePhysics() {
 }
 
 bool Puppet::IsAsleep() const {
-    return !_muscles.empty() && _muscles[0].IsConnected() && _muscles[0].Body().IsSleeping() &&
-           std::ranges::all_of(_muscles, [](const Muscle& muscle) { return muscle.state.pinWeightMlp <= 0.0f; });
+    return !_muscles.empty() && _muscles[0].IsConnected() && _muscles[0].Body().IsSleeping() && !IsPinned();
+}
+
+bool Puppet::IsPinned() const {
+    return std::ranges::any_of(_muscles, [](const Muscle& muscle) { return muscle.state.pinWeightMlp > 0.0f; });
 }
 
 void Puppet::ReportPushes() {

@@ -67,6 +67,8 @@ public:
 
     float PinWeight() const { return _pinWeight; }
     void SetPinWeight(float weight) { _pinWeight = Clamp01(weight); }
+    /// Whether any muscle is held to its target at all.
+    bool IsPinned() const;
 
     /// Parents come before their children; the first is the hips. Empty once the hips have been removed.
     std::span<Muscle> Muscles() { return _muscles; }

@@ -61,6 +61,7 @@ void BehaviourCustomPuppet::Describe(Fields<BehaviourCustomPuppet>& fields) {
     fields.State("unpinnedTimer", &Self::_unpinnedTimer);
     fields.Operation("Unpin", &Self::Unpin);
     fields.Operation("SetState", &Self::SetState);
+    fields.Operation("PostponeGetUp", &Self::PostponeGetUp);
     fields.Operation("SetHasCollided", &Self::SetHasCollided);
     fields.Operation("Boost", static_cast<void (Self::*)(float, float)>(&Self::Boost));
 }

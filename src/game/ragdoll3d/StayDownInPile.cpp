@@ -48,8 +48,8 @@ bool StayDownInPile::IsInPile() const {
     std::set<const Puppet*> near;
     for (const Collider* collider : Physics3D::OverlapSphere(own.Muscles()[0].Body().Position(), _reach)) {
         const auto* limb = collider->GetComponent<MuscleCollisionBroadcaster>();
-        if (limb != nullptr && limb->GetPuppet() != nullptr && limb->GetPuppet() != &own)
-            near.insert(limb->GetPuppet());
+        const Puppet* other = limb != nullptr ? limb->GetPuppet() : nullptr;
+        if (other != nullptr && other != &own && !other->IsPinned()) near.insert(other);
     }
     return std::ssize(near) >= _pileSize;
 }

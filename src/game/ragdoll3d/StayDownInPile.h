@@ -19,8 +19,8 @@ private:
     bool IsInPile() const;
 
     int _attempts = 1;
-    int _pileSize = 3;  // other ragdolls within reach of the hips
-    float _reach = 1.0f;
+    int _pileSize = 4;  // other ragdolls that lie within reach of the hips
+    float _reach = 2.0f;
 
     Ref<BehaviourCustomPuppet> _behaviour;
     int _failures = 0;

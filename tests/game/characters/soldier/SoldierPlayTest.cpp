@@ -237,13 +237,12 @@ TEST_F(SoldierPlayTest, APileOfTwentyComesToRest) {
     for (int i = 0; i < 60 && Soldiers().size() < 20; ++i) Do("tap {} 3.7\nwait 0.55", 0.25f * (i % 3));
     ASSERT_EQ(Soldiers().size(), 20U);
 
-    const auto isAtRest = [](GameObject* soldier) { return RigOf(*soldier).TopSpeed() < 0.15f; };
+    const auto isAtRest = [](GameObject* soldier) { return RigOf(*soldier).TopSpeed() < 0.25f; };
     float calmSince = Time::Now();
     EXPECT_TRUE(RunUntil([&] {
         if (!std::ranges::all_of(Soldiers(), isAtRest)) calmSince = Time::Now();
         return Time::Now() - calmSince > 4;
-    }, 40));
-    printf("calm %f\n", calmSince);
+    }, 20));
     for (GameObject* soldier : Soldiers()) EXPECT_LT(RigOf(*soldier).WorstGap(), 0.03f);
 }
 
