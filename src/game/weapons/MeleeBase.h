@@ -24,7 +24,7 @@ private:
     void KnockBack(const Collider& victim) const;
 
     Ref<Collider> _hitCollider;  // a sphere or a box
-    Vec2 _knockback;  // an impulse, forward and up
+    Vec2 _knockback;             // an impulse, forward and up
     const MeleeDataSO* _meleeData = nullptr;
 };
 

@@ -16,7 +16,8 @@ const Fixture& FixtureOf(const btCollisionShape* shape) {
 /// No point of the body is faster.
 float TopSpeedOf(const btRigidBody& body) {
     const btBroadphaseProxy& box = *body.getBroadphaseHandle();
-    return body.getLinearVelocity().length() + body.getAngularVelocity().length() * box.m_aabbMax.distance(box.m_aabbMin);
+    return body.getLinearVelocity().length() +
+           body.getAngularVelocity().length() * box.m_aabbMax.distance(box.m_aabbMin);
 }
 
 bool PiecesCanTouch(const btCollisionShape* a, const btCollisionShape* b) {
@@ -90,14 +91,17 @@ float DynamicsWorld::FreeShare(const Fixture& piece, float length) {
 
     float share = 1.0f;
     const PlacedShape moving = piece.Placed();
-    ForEachFixtureIn(Box::Around(moving).Swept(motion), piece.Touches(), [&](const Fixture& other, const PlacedShape& obstacle) {
-        if (other.IsTrigger() || !piece.CanTouch(other)) return;
-        const btVector3 relative = other.GetBody() ? motion - other.GetBody()->getLinearVelocity() * length : motion;
-        if (relative.length2() <= safeDepth * safeDepth) return;
-        const std::optional<Impact> impact = Sweep(moving, relative, obstacle);
-        const float approach = impact ? -relative.dot(impact->normal) : 0.0f;
-        if (approach > safeDepth) share = std::min(share, impact->fraction + 0.5f * safeDepth / approach);
-    });
+    ForEachFixtureIn(Box::Around(moving).Swept(motion), piece.Touches(),
+                     [&](const Fixture& other, const PlacedShape& obstacle) {
+                         if (other.IsTrigger() || !piece.CanTouch(other)) return;
+                         const btVector3 relative =
+                             other.GetBody() ? motion - other.GetBody()->getLinearVelocity() * length : motion;
+                         if (relative.length2() <= safeDepth * safeDepth) return;
+                         const std::optional<Impact> impact = Sweep(moving, relative, obstacle);
+                         const float approach = impact ? -relative.dot(impact->normal) : 0.0f;
+                         if (approach > safeDepth)
+                             share = std::min(share, impact->fraction + 0.5f * safeDepth / approach);
+                     });
     return share;
 }
 

@@ -18,14 +18,15 @@ TriggerReporter::Overlaps TriggerReporter::Find(const Fixtures& fixtures, Dynami
     for (const Fixture* trigger : fixtures) {
         if (!trigger->IsTrigger()) continue;
         const PlacedShape volume = trigger->Placed();
-        dynamics.ForEachFixtureIn(Box::Around(volume), trigger->Touches(), [&](const Fixture& other, const PlacedShape& placed) {
-            const bool isOlder = other.Id() < trigger->Id();
-            if (other.IsTrigger() && isOlder) return;  // the older of two triggers finds the pair
-            if (!trigger->CanTouch(other) || !Overlap(volume, placed)) return;
-            const Fixture& older = isOlder ? other : *trigger;
-            const Fixture& younger = isOlder ? *trigger : other;
-            found.push_back({{older.Id(), younger.Id()}, older.GetCollider(), younger.GetCollider()});
-        });
+        dynamics.ForEachFixtureIn(
+            Box::Around(volume), trigger->Touches(), [&](const Fixture& other, const PlacedShape& placed) {
+                const bool isOlder = other.Id() < trigger->Id();
+                if (other.IsTrigger() && isOlder) return;  // the older of two triggers finds the pair
+                if (!trigger->CanTouch(other) || !Overlap(volume, placed)) return;
+                const Fixture& older = isOlder ? other : *trigger;
+                const Fixture& younger = isOlder ? *trigger : other;
+                found.push_back({{older.Id(), younger.Id()}, older.GetCollider(), younger.GetCollider()});
+            });
     }
     std::sort(found.begin(), found.end());
     return found;

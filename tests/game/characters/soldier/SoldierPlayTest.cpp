@@ -239,10 +239,12 @@ TEST_F(SoldierPlayTest, APileOfTwentyComesToRest) {
 
     const auto isAtRest = [](GameObject* soldier) { return RigOf(*soldier).TopSpeed() < 0.25f; };
     float calmSince = Time::Now();
-    EXPECT_TRUE(RunUntil([&] {
-        if (!std::ranges::all_of(Soldiers(), isAtRest)) calmSince = Time::Now();
-        return Time::Now() - calmSince > 4;
-    }, 20));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (!std::ranges::all_of(Soldiers(), isAtRest)) calmSince = Time::Now();
+            return Time::Now() - calmSince > 4;
+        },
+        20));
     for (GameObject* soldier : Soldiers()) EXPECT_LT(RigOf(*soldier).WorstGap(), 0.03f);
 }
 
