@@ -118,7 +118,7 @@ TEST_F(SoldierPlayTest, DanglesFromTheFingerAndHoldsTogetherUnderAHardDrag) {
         EXPECT_LT(gap, 0.2f) << limb;
         EXPECT_GT(lowest, 0.0f) << limb;
         EXPECT_LT(depth, 1e-3f) << limb;
-        Destroy(Find("Watcher"));
+        Find("Watcher").SetActive(false);
     }
 }
 
