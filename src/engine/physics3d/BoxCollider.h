@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A box. Keep it about 1 deep: shapes that sink into each other further than their depth do not come apart.
+/// A box. Keep it about 1 deep, and a floor or wall much deeper: shapes that sink into each other further than they
+/// overlap in z would have to part along z, and so never do.
 class BoxCollider final : public Collider {
 public:
     static void Describe(Fields<BoxCollider>& fields);

@@ -152,6 +152,16 @@ TEST_F(SoldierPlayTest, IsFrozenFlippedAndMovedStandingOrLyingArmedOrNot) {
     }
 }
 
+TEST_F(SoldierPlayTest, ComesBackUpWhenThawedInsideTheFloor) {
+    const Rig rig = Place(0);
+    Select(rig);
+    Do("press Freeze");
+    Grab(rig.Limb("Head").WorldCenterOfMass());
+    Do("move 0 0 -2.4 0.5\nup 0\npress Freeze\nwait 1");
+    EXPECT_GT(Middle(rig).y, 0.0f);
+    EXPECT_TRUE(RunUntil([&] { return rig.Stands(); }, 8));
+}
+
 TEST_F(SoldierPlayTest, FlipsWhileStandingLyingOrRising) {
     const Rig rig = Place(0);
     Select(rig);
