@@ -6,6 +6,8 @@ set -eu
 game=$1 data=$2 width=$3 height=$4 card=$5 tab=$6 item=$7
 log=$data/game.log
 
+# The desktop bus and the graphics driver keep memory until the end, which the leak check would count.
+export ASAN_OPTIONS=detect_leaks=0
 env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --verbose --data-dir "$data" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
