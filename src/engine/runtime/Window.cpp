@@ -87,3 +87,13 @@ void Window::Close() {
 }
 
 }  // namespace engine
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// The graphics driver is unloaded with the window, and its caches would then pass for leaks. Under the leak checker
+// libraries therefore stay loaded.
+extern "C" int dlclose(void* /*library*/) noexcept {  // NOLINT(readability-identifier-naming)
+    return 0;
+}
+#endif
+#endif

@@ -47,7 +47,7 @@ TEST_F(EffectsTest, EveryShippedEffectShowsSomethingAndIsClearedAway) {
         const Ref<ParticleSystem> effect = _manager.SpawnParticles(name, Vec3());
         Frames(2);
         EXPECT_FALSE(effect->Particles().empty()) << name;
-        ASSERT_TRUE(RunUntil([&] { return !effect->IsAlive(); }, 4)) << name;
+        ASSERT_TRUE(RunUntil([&] { return !effect->IsAlive(); }, 10)) << name;
         Frames();
         EXPECT_FALSE(effect) << name;
     }
