@@ -359,7 +359,7 @@ void EntityInteractionController::UpdateActionsPanel() {
     if (_entity->GetUIController() == nullptr) return;
     IItemActionsPanel* panel = ActionsPanel();
     if (panel == nullptr) {
-        Log::Warning("actionsPanelController is null");
+        Log::Debug("actionsPanelController is null");
     } else if (Selection() == nullptr || IsSelectedEntity()) {
         panel->EnableCorrectButtons(*_entity);
     }
