@@ -136,5 +136,16 @@ TEST_F(SandboxPlayTest, AfterClearingTwiceEveryTouchIsHandledOnce) {
     PlayFile("sandbox/clearing.play", checks);
 }
 
+TEST_F(SandboxPlayTest, TwoMinutesOfRandomPlayLogNoErrorAndKeepThePopulationTrue) {
+    Play("press Sandbox\nmonkey 120");
+
+    int costs = 0;
+    Scene::Visit(Inactive::Include, [&](const GameObject& object) {
+        const auto* entity = object.GetComponent<SpawnableEntity>();
+        if (entity != nullptr && entity->GetSandboxHud() != nullptr) costs += entity->PopulationCost();
+    });
+    EXPECT_EQ(Population(), costs);
+}
+
 }  // namespace
 }  // namespace game
