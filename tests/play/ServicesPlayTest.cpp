@@ -108,6 +108,11 @@ TEST_F(ServicesPlayTest, AnEventCardOpensItsPreviewAndThenItsSceneWhoseSetStands
     EXPECT_GT(set.size(), 10U);
 }
 
+TEST_F(ServicesPlayTest, ASceneThatDoesNotExistIsAContentError) {
+    EXPECT_THROW(AddContent("test/lost_event", R"({"base": "events/demolition", "sceneName": "Nowhere"})"), ContentError);
+    EXPECT_THROW(AddContent("test/lost_loader", R"({"components": {"SceneLoader": {"sceneName": "Nowhere"}}})"), ContentError);
+}
+
 TEST_F(ServicesPlayTest, OnlyAnEventThatIsNotCompletedPulses) {
     SaveStore::SaveFlag(ShippedContent().Get<EventSO>("events/boss_hunt").CompletedSaveStr(), true);
     Play("wait 0.5");

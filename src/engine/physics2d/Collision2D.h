@@ -16,6 +16,11 @@ struct ContactPoint2D {
 
 /// One physics step of a 2D contact, as one of its two sides sees it. Good only for the call it is passed to.
 struct Collision2D {
+    /// How fast the two sides met, leaving out any sliding. 0 without a contact point.
+    float NormalSpeed() const {
+        return contacts.empty() ? 0.0f : std::abs(glm::dot(relativeVelocity, contacts.front().normal));
+    }
+
     Collider2D* collider = nullptr;    // the other side's
     Rigidbody2D* rigidbody = nullptr;  // the body that `collider` belongs to; null for a static one
     Collider2D* ownCollider = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/RunState.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/SceneName.h"
 #include "engine/content/Library.h"
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
@@ -95,7 +96,7 @@ void Engine::InstallProject(const Template& project) {
 }
 
 void Engine::OpenScene(const std::string& name) {
-    std::unique_ptr<GameObject> root = _systems->library.Get<Template>("scenes/" + name).Build();
+    std::unique_ptr<GameObject> root = _systems->library.Get<Template>(SceneName::kFolder + name).Build();
     CloseScene();
     _systems->scene.Open(name, std::move(root));
     Services().Install(_systems->scene.Root());

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/content/Fields.h"
+#include "engine/content/SceneName.h"
 #include "game/core/Prelude.h"
 
 namespace game {
@@ -13,9 +12,9 @@ public:
     static void Describe(Fields<SceneLoader>& fields) { fields.Setting("sceneName", &SceneLoader::_sceneName); }
 
 private:
-    void Awake() override { Scene::Load(_sceneName); }
+    void Awake() override { Scene::Load(_sceneName.name); }
 
-    std::string _sceneName;
+    SceneName _sceneName;
 };
 
 }  // namespace game

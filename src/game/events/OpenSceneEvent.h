@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/content/Fields.h"
+#include "engine/content/SceneName.h"
 #include "game/events/EventSO.h"
 
 namespace game {
@@ -15,10 +14,10 @@ public:
         fields.Setting("sceneName", &OpenSceneEvent::_sceneName);
     }
 
-    void StartEvent() const override { Scene::Load(_sceneName); }
+    void StartEvent() const override { Scene::Load(_sceneName.name); }
 
 private:
-    std::string _sceneName;
+    SceneName _sceneName;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/slingshot/CameraController.h"
 #include "game/slingshot/SlingshotUIController.h"
 #include "game/slingshot/boss/BossHealthUI.h"
+#include "game/slingshot/boss/BossScrap.h"
 #include "game/slingshot/boss/MagaBossEnemy.h"
 #include "game/slingshot/flow/EndPopup.h"
 #include "game/slingshot/flow/RazirEvidadisConfiguration.h"
@@ -19,6 +20,7 @@
 #include "game/slingshot/projectiles/KamikazeCharacter.h"
 #include "game/slingshot/projectiles/KillOnHit.h"
 #include "game/slingshot/targets/ARCameraManEnemy.h"
+#include "game/slingshot/targets/ImpactEffect2D.h"
 #include "game/slingshot/targets/RazirEvidadiExplosiveEntity.h"
 #include "game/slingshot/targets/StructurePiece.h"
 
@@ -32,8 +34,8 @@ void RegisterSlingshot(engine::Registry& registry) {
     registry.Components<Player, Slingshot, SlingshotExploder>();
     registry.Components<RegularCharacter, StrikeCharacter, GrenadierCharacter, KamikazeCharacter, KillOnHit>();
     registry.Components<RazirEvidadisEnemyController, ARCameraManEnemy>();
-    registry.Components<RazirEvidadiExplosiveEntity, Structure, StructurePiece>();
-    registry.Components<RazirEvidadiBossHealth, MegaBossPart, MagaBossEnemy, BossHealthUI>();
+    registry.Components<RazirEvidadiExplosiveEntity, Structure, StructurePiece, ImpactEffect2D>();
+    registry.Components<RazirEvidadiBossHealth, MegaBossPart, MagaBossEnemy, BossHealthUI, BossScrap>();
 }
 
 }  // namespace game

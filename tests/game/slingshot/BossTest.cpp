@@ -62,6 +62,13 @@ TEST_F(BossTest, PartsComeOffWhenTheirOwnHealthRunsOut) {
     EXPECT_EQ(Lost(), (std::vector{FrontArmUpper, FrontArmLower, BackArmUpper, BackArmLower}));
     Seconds(1.1);
     EXPECT_NEAR(Find("BossBar").Find("Fill")->RequireComponent<Image>().FillAmount(), 400.0f / 1800.0f, 1e-4f);
+
+    // What came off has burst above the ground.
+    Seconds(1);
+    for (const CharacterBoneType bone : Lost()) {
+        EXPECT_FALSE(PartOf(bone).RequireComponent<SpriteRenderer>().IsEnabled());
+        EXPECT_GT(Ragdoll().FindMuscle(bone)->Body().GetTransform().Position().y, 0);
+    }
 }
 
 TEST_F(BossTest, WithoutBothLegsHeDropsAndStaysThere) {

@@ -58,7 +58,10 @@ TEST_F(ShootingTest, TheNextProjectileComesAfterGameTimeAndIgnoresAFingerThatWas
 TEST_F(ShootingTest, AGrenadierDropsOneGrenadeAndOnlyUntilTheNextIsLoaded) {
     EnterLevel(2);
     Shoot(80);
+    const Ref<GameObject> hint = Projectile()->GetGameObject().Find("Hint");
+    EXPECT_TRUE(hint->IsActiveSelf());
     Play("wait 4\ntap 0 12\nwait 2");
+    EXPECT_FALSE(hint->IsActiveSelf());
     EXPECT_TRUE(FindAll("grenade").empty());
 
     Shoot(50);
@@ -81,6 +84,15 @@ TEST_F(ShootingTest, AKamikazeBlowsUpAtAPressThatIsNotOnTheInterface) {
     Play("tap 0 20\nwait 0.1");
     EXPECT_FALSE(kamikaze);
     EXPECT_EQ(FindAll("explosion").size(), 1U);
+}
+
+TEST_F(ShootingTest, AKnockThatBreaksNothingRaisesDustWhichClearsItselfAway) {
+    Build(R"({"components": {"BoxCollider2D": {"size": [4, 1]}}})");
+    const Ref<GameObject> block = Make("slingshot/pieces/wood", {.position = Vec3(0, 4, 0)});
+    EXPECT_TRUE(RunUntil([] { return !FindAll("thud").empty(); }, 1));
+    Seconds(3);
+    EXPECT_TRUE(block);
+    EXPECT_TRUE(FindAll("thud").empty());
 }
 
 TEST_F(ShootingTest, KillOnHitSparesOnlyWhatIsTaggedPlayer) {

@@ -10,8 +10,7 @@ namespace game {
 class RazirEvidadiCollisionDamageHandler : public FragileImpactHandler, public ICollisionListener2D {
 public:
     void OnCollisionEnter2D(const Collision2D& collision) override {
-        if (GetComponent<Rigidbody2D>() == nullptr || collision.contacts.empty()) return;
-        Suffer(std::abs(glm::dot(collision.relativeVelocity, collision.contacts.front().normal)));
+        if (GetComponent<Rigidbody2D>() != nullptr) Suffer(collision.NormalSpeed());
     }
 };
 

@@ -56,6 +56,10 @@ void MegaBossPart::StopCriticalFlash() {
     Tween::Play(*this).Then(kBlinkSeconds, TintTowards(kWhite));
 }
 
+void MegaBossPart::Hide() {
+    for (const auto& renderer : _renderers) renderer->SetEnabled(false);
+}
+
 void MegaBossPart::Tint(Color color) {
     _tint = color;
     for (const auto& renderer : _renderers) renderer->OwnMaterial()->SetColor(color);

@@ -29,6 +29,8 @@ public:
     void StartCriticalFlash();
     void StopCriticalFlash();
 
+    void Hide();
+
 private:
     void Tint(Color color);
     Motion TintTowards(Color color);

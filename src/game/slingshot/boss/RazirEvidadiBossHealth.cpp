@@ -17,14 +17,6 @@ using Bone = CharacterBoneType;
 constexpr std::array kFrontLeg{Bone::FrontFoot, Bone::FrontLegLower, Bone::FrontLegUpper};
 constexpr std::array kBackLeg{Bone::BackFoot, Bone::BackLegLower, Bone::BackLegUpper};
 
-/// Without colliders the limb drops out of the picture and takes no more hits.
-void CutLoose(Muscle2D& muscle) {
-    muscle.DisconnectMuscle();
-    for (Collider2D* collider : muscle.Body().GetComponentsInChildren<Collider2D>()) {
-        if (collider->AttachedRigidbody() == &muscle.Body()) collider->SetEnabled(false);
-    }
-}
-
 }  // namespace
 
 void RazirEvidadiBossHealth::Describe(Fields<RazirEvidadiBossHealth>& fields) {
@@ -110,6 +102,15 @@ void RazirEvidadiBossHealth::DetachPart(Muscle2D& muscle) {
     if (_bossParts.contains(bone)) std::erase(_megaBossConnectedPartsList, _bossParts.at(bone));
 }
 
+// Without colliders the limb takes no more hits.
+void RazirEvidadiBossHealth::CutLoose(Muscle2D& muscle) {
+    muscle.DisconnectMuscle();
+    for (Collider2D* collider : muscle.Body().GetComponentsInChildren<Collider2D>()) {
+        if (collider->AttachedRigidbody() == &muscle.Body()) collider->SetEnabled(false);
+    }
+    if (_bossParts.contains(muscle.BoneType())) OnPartLost.Raise(*_bossParts.at(muscle.BoneType()), muscle.Body());
+}
+
 bool RazirEvidadiBossHealth::HasLostPartOf(std::span<const Bone> leg) const {
     return std::ranges::any_of(leg, [this](Bone bone) { return _dismemberedParts.contains(bone); });
 }
@@ -132,7 +133,9 @@ void RazirEvidadiBossHealth::SetCriticalPart(MegaBossPart* part) {
 void RazirEvidadiBossHealth::Death() {
     _criticalPicker.Cancel();
     _ragdoll->TryKill();
-    for (Muscle2D& muscle : _ragdoll->Muscles()) CutLoose(muscle);
+    for (Muscle2D& muscle : _ragdoll->Muscles()) {
+        if (muscle.IsConnected()) CutLoose(muscle);
+    }
     // What is left of it must not walk on and wreck the slingshot of a player who has won.
     _magaBossEnemy->SetEnabled(false);
 }

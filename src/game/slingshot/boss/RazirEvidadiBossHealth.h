@@ -23,6 +23,9 @@ public:
 
     static void Describe(Fields<RazirEvidadiBossHealth>& fields);
 
+    /// Once for each part, with its body, when it is shot off or the boss dies.
+    Event<MegaBossPart&, Rigidbody2D&> OnPartLost;
+
 private:
     void OnValidate() override;
     void Awake() override;
@@ -34,6 +37,7 @@ private:
     void DetachWithForearm(CharacterBoneType bone);
     void DetachIfPresent(CharacterBoneType bone);
     void DetachPart(Muscle2D& muscle);
+    void CutLoose(Muscle2D& muscle);
     bool HasLostPartOf(std::span<const CharacterBoneType> leg) const;
 
     Task<> PickCriticalParts(CancellationToken token);

@@ -11,6 +11,7 @@ void RazirEvidadisCharacterControllerBase::Describe(Fields<RazirEvidadisCharacte
     fields.Setting("targetCollider", &Self::_targetCollider);
     fields.Setting("cameraFollowPoint", &Self::_cameraFollowPoint);
     fields.Setting("explosiveEntity", &Self::_explosiveEntity);
+    fields.Setting("actionHint", &Self::_actionHint);
     fields.State("actionPerformed", &Self::_actionPerformed);
 }
 
@@ -28,10 +29,17 @@ void RazirEvidadisCharacterControllerBase::Init(TouchManager& touchManager, IPar
     touchManager.OnTouchEvent.Add(this, &RazirEvidadisCharacterControllerBase::Touched);
     if (_explosiveEntity) _explosiveEntity->SetParticleManager(&particlesManager);
     _health->SetCanCollide(true);
+    ShowActionHint(true);
 }
 
 void RazirEvidadisCharacterControllerBase::Touched(const TouchDTO& touch) {
-    if (!touch.IsTouchUI) PerformAction();
+    if (touch.IsTouchUI) return;
+    ShowActionHint(false);
+    PerformAction();
+}
+
+void RazirEvidadisCharacterControllerBase::ShowActionHint(bool show) const {
+    if (_actionHint) _actionHint->SetActive(show);
 }
 
 void RazirEvidadisCharacterControllerBase::PerformAction() {
@@ -40,6 +48,7 @@ void RazirEvidadisCharacterControllerBase::PerformAction() {
 
 void RazirEvidadisCharacterControllerBase::Dispose() {
     if (_touchManager) _touchManager->OnTouchEvent.Remove(this, &RazirEvidadisCharacterControllerBase::Touched);
+    ShowActionHint(false);
     SetEnabled(false);
 }
 

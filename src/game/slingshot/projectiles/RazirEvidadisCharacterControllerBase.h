@@ -48,10 +48,12 @@ private:
     void OnDestroy() override { Dispose(); }
 
     void Touched(const TouchDTO& touch);
+    void ShowActionHint(bool show) const;
 
     Ref<Rigidbody2D> _targetRb;
     Ref<Collider2D> _targetCollider;
     Ref<Transform> _cameraFollowPoint;
+    Ref<GameObject> _actionHint;  // optional; shown for as long as a press would do something
     Ref<TouchManager> _touchManager;
     bool _collided = false;
 };
