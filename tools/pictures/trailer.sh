@@ -29,7 +29,7 @@ sandbox=('press Sandbox' 'wait 0.3' 'press GoHome' 'wait 0.3' 'press Sandbox' 'w
 
 take 30 0.0167 330:475:190 "${sandbox[@]}" 'pick soldier' 'tap -0.9 1' 'pick human' 'tap 0.9 1' \
     'pick dynamite' 'tap 0 0.4' 'wait 2.8'
-take 37 0.05 260:520:260 "${sandbox[@]}" 'pick dummy' 'tap 0.5 1' 'pick brawler' 'tap -0.6 1' 'wait 0.6' \
+take 37 0.0333 260:520:260 "${sandbox[@]}" 'pick dummy' 'tap 0.5 1' 'pick brawler' 'tap -0.6 1' 'wait 0.6' \
     'tap -0.6 1.2' 'press ToggleActivate' 'wait 0.1'
 take 33 0.0333 340:690:320 'press Slingshot' 'wait 1' 'down 0 -21 5.1' 'move 0 -24.8 3.8 0.3' 'up 0' 'wait 0.6'
 

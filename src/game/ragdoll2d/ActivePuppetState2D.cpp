@@ -33,12 +33,12 @@ void ActivePuppetState2D::Jump(const Vec3& /*force*/, float duration, float dela
 }
 
 void ActivePuppetState2D::AnchorAnimationComponent(Transform& point, Transform& rigRoot) {
-    _anchorPoint = point;
+    _testTarget = point;
     _animationComponent = rigRoot;
 }
 
 void ActivePuppetState2D::RemoveAnchorFromAnimation() {
-    _anchorPoint = nullptr;
+    _testTarget = nullptr;
     if (_animationComponent) _animationComponent->SetRotation(Quat());
 }
 

@@ -49,7 +49,7 @@ private:
     float _upGravity = 0.0f;
     float _downGravity = 0.0f;
     GravityState _gravityState = GravityState::NormalGravity;
-    Ref<Transform> _anchorPoint;  // unset while the rig is not anchored
+    Ref<Transform> _testTarget;  // the point that the rig is anchored to, if any
     Ref<Transform> _animationComponent;
 };
 

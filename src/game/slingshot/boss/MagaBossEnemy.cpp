@@ -43,10 +43,12 @@ void MagaBossEnemy::Start() {
 }
 
 Task<> MagaBossEnemy::TauntThenWalk() {
-    const Ref<AnimationState> taunt = _animationPlayer->Play({_tauntClip, kCrossFade, kTauntSpeed});
+    _tauntClipTransition = {_tauntClip, kCrossFade, kTauntSpeed};
+    const Ref<AnimationState> taunt = _animationPlayer->Play(_tauntClipTransition);
     co_await WaitUntil([&] { return _dropped || taunt->NormalizedTime() >= 1.0f; });
     if (_dropped) co_return;
-    _animationPlayer->Play({_walkClip, kCrossFade, WalkClipSpeed()});
+    _walkClipTransition = {_walkClip, kCrossFade, WalkClipSpeed()};
+    _animationPlayer->Play(_walkClipTransition);
     _canWalk = true;
 }
 

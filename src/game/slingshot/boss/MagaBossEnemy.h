@@ -42,6 +42,8 @@ private:
     const AnimationClip* _walkClip = nullptr;
     const AnimationClip* _idleClip = nullptr;
 
+    ClipTransition _tauntClipTransition;
+    ClipTransition _walkClipTransition;
     Vec2 _startPos;
     float _timeElapsed = 0.0f;
     bool _dropped = false;

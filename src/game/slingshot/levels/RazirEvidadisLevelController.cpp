@@ -57,9 +57,9 @@ RazirEvidadisLevelController::Character* RazirEvidadisLevelController::HandleCha
 }
 
 RazirEvidadisLevelController::Character* RazirEvidadisLevelController::LoadCharacter(Transform& parent) {
-    Character* character = TryCreateCharacter(parent);
-    if (character != nullptr) character->TargetRigidbody()->SetKinematic(true);
-    return character;
+    _currentCharacter = TryCreateCharacter(parent);
+    if (_currentCharacter) _currentCharacter->TargetRigidbody()->SetKinematic(true);
+    return _currentCharacter.Get();
 }
 
 void RazirEvidadisLevelController::CheckFinalResult() {

@@ -75,6 +75,7 @@ private:
     SlingShotData _slingShotData;
     CameraSettings _cameraSettings;
     Ref<Player> _player;
+    Ref<Character> _currentCharacter;
 
     Ref<IParticlesManager> _particlesManager;
     std::unique_ptr<RazirEvidadisInputsHandler> _inputsHandler;
