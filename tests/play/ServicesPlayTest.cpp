@@ -109,8 +109,10 @@ TEST_F(ServicesPlayTest, AnEventCardOpensItsPreviewAndThenItsSceneWhoseSetStands
 }
 
 TEST_F(ServicesPlayTest, ASceneThatDoesNotExistIsAContentError) {
-    EXPECT_THROW(AddContent("test/lost_event", R"({"base": "events/demolition", "sceneName": "Nowhere"})"), ContentError);
-    EXPECT_THROW(AddContent("test/lost_loader", R"({"components": {"SceneLoader": {"sceneName": "Nowhere"}}})"), ContentError);
+    EXPECT_THROW(AddContent("test/lost_event", R"({"base": "events/demolition", "sceneName": "Nowhere"})"),
+                 ContentError);
+    EXPECT_THROW(AddContent("test/lost_loader", R"({"components": {"SceneLoader": {"sceneName": "Nowhere"}}})"),
+                 ContentError);
 }
 
 TEST_F(ServicesPlayTest, OnlyAnEventThatIsNotCompletedPulses) {

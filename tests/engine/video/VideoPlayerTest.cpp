@@ -1,9 +1,8 @@
-#include "engine/video/VideoPlayer.h"
-
 #include <fmt/core.h>
 
 #include "engine/scene/Time.h"
 #include "engine/video/TheoraDecoder.h"
+#include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
