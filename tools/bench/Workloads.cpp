@@ -51,9 +51,10 @@ void SetUpPile(Playtester& player) {
     Heap(player, {0.0f});
 }
 
+/// Five heaps like the pile, as far apart as the yard allows.
 void SetUpCrowd(Playtester& player) {
     player.Press("Sandbox");
-    Heap(player, {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f});
+    Heap(player, {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f});
 }
 
 /// Frozen guns on both sides fire at whatever is dropped between them.
