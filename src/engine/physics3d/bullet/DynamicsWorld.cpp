@@ -40,11 +40,25 @@ bool DescribeContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, 
     return true;
 }
 
+/// The broadphase pairs boxes that it has padded, and in a heap most of those pairs are apart. They are spared the
+/// narrow phase, and their manifolds are freed so that the solver need not walk over them.
+void CollideIfNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    } else if (btCollisionAlgorithm* algorithm = std::exchange(pair.m_algorithm, nullptr)) {
+        algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(algorithm);
+    }
+}
+
 }  // namespace
 
-DynamicsWorld::DynamicsWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
                              btCollisionConfiguration& configuration)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    dispatcher.setNearCallback(CollideIfNear);
     gContactAddedCallback = DescribeContact;
     gCompoundChildShapePairCallback = PiecesCanTouch;
     gCompoundCompoundChildShapePairCallback = PiecesCanTouch;

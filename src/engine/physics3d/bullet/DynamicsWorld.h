@@ -15,7 +15,7 @@ namespace engine::bullet {
 /// island. No speed is lost, so the next sub-step finds an ordinary contact with its full impulse.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    DynamicsWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+    DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
                   btCollisionConfiguration& configuration);
 
     void SubStep(float length) { internalSingleStepSimulation(length); }
