@@ -22,6 +22,7 @@ constexpr float kEdgeTolerance = 1e-4f;
 constexpr float kSmallestTilePixels = 2.0f;
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and called for every vertex
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

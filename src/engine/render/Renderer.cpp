@@ -50,6 +50,7 @@ std::optional<Outline> Renderer::GetOutline() const {
 
 MaterialPropertyBlock Renderer::Properties() const {
     const Material* material = ShownMaterial();
+    // NOLINTNEXTLINE(cppcoreguidelines-slicing): only the material's properties are wanted
     return material != nullptr ? _block.Over(*material) : _block;
 }
 

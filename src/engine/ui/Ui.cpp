@@ -30,7 +30,7 @@ std::optional<Vec2> FindUncoveredPoint(const Button& button, const Rect& area) {
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     for (const float y : {0.5f, 0.8f, 0.2f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
-            const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
+            Vec2 point = area.Min() + area.Size() * Vec2(x, y);
             const GameObject* touched = screen.Contains(point) ? Ui::Raycast(point) : nullptr;
             if (touched != nullptr && touched->GetComponentInParent<IPressListener>() == &button) return point;
         }

@@ -242,7 +242,9 @@ void BehaviourCustomPuppet::OnPhysicsStep(float deltaTime) {
         }
         LimitPinsByLegs();
     }
-    if (_state == State::GetUp && (_getUpTimer += deltaTime) > _minGetUpDuration) SetState(State::Puppet);
+    if (_state != State::GetUp) return;
+    _getUpTimer += deltaTime;
+    if (_getUpTimer > _minGetUpDuration) SetState(State::Puppet);
 }
 
 void BehaviourCustomPuppet::DropProps() {

@@ -20,7 +20,7 @@ inline Vec2 FromBox2D(const b2Vec2& v) {
 using ConvexShape = std::variant<b2CircleShape, b2PolygonShape>;
 
 inline const b2Shape& AsShape(const ConvexShape& shape) {
-    return std::visit([](const b2Shape& base) -> const b2Shape& { return base; }, shape);
+    return *std::visit([](const b2Shape& base) { return &base; }, shape);
 }
 
 /// Cuts an outline into shapes that Box2D takes. Pieces too thin to collide are left out.

@@ -55,8 +55,8 @@ void CollideIfNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, co
 
 }  // namespace
 
-DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
-                             btCollisionConfiguration& configuration)
+DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase,
+                             btConstraintSolver& solver, btCollisionConfiguration& configuration)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
     dispatcher.setNearCallback(CollideIfNear);
     gContactAddedCallback = DescribeContact;

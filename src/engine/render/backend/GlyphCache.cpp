@@ -26,7 +26,8 @@ int GlyphSizeFor(float screenSize) {
 
 const GlyphCache::Entry& GlyphCache::Find(char32_t letter, float screenSize, float outline) {
     const int size = GlyphSizeFor(screenSize);
-    const int stroke = outline > 0.0f ? std::clamp(static_cast<int>(std::lround(outline * size)), 1, size / 2) : 0;
+    const int stroke =
+        outline > 0.0f ? std::clamp(static_cast<int>(std::lround(outline * static_cast<float>(size))), 1, size / 2) : 0;
     const std::uint64_t key = static_cast<std::uint64_t>(letter) << 32 | size << 16 | stroke;
     if (const auto known = _entries.find(key); known != _entries.end()) return known->second;
     return _entries[key] = Add(letter, size, stroke);

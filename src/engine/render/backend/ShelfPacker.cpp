@@ -10,7 +10,7 @@ std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 size) {
         _shelfHeight = 0;
     }
     if (size.x > _area.x || _cursor.y + size.y > _area.y) return std::nullopt;
-    const glm::ivec2 corner = _cursor;
+    glm::ivec2 corner = _cursor;
     _cursor.x += size.x;
     _shelfHeight = std::max(_shelfHeight, size.y);
     return corner;

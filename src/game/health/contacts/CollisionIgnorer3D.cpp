@@ -11,6 +11,7 @@ void CollisionIgnorer3D::Describe(Fields<CollisionIgnorer3D>& fields) {
 
 void CollisionIgnorer3D::Awake() {
     std::vector<Collider*> colliders;
+    colliders.reserve(_collidersToIgnoreEachother.size());
     for (const Ref<Collider>& collider : _collidersToIgnoreEachother) colliders.push_back(&*collider);
     Physics3D::IgnoreCollisions(colliders);
 }

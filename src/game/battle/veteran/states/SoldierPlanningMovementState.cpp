@@ -24,7 +24,9 @@ void SoldierPlanningMovementState::OnLogic() {
 
     if (_baseAI.IsEnemyCloserThanObstacleAnyDir() || _baseAI.IsClosestEnemyBehind()) {
         AdvanceOrHide();
-    } else if (closestObstacle == nullptr || _baseAI.CanHide()) {
+        return;
+    }
+    if (closestObstacle == nullptr || _baseAI.CanHide()) {
         ShootOrHide();
     } else if (_decisions.TakeDecision() && Random::Value() <= kSeekCoverChance) {
         MakeFor(*closestObstacle);
