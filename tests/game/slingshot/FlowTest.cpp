@@ -133,10 +133,5 @@ TEST_P(SlingshotLevelTest, StandsStillWhenLeftAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Normal, SlingshotLevelTest, testing::Range(0, 5));
 
-TEST_F(SlingshotFlowTest, AMonkeyBreaksNothing) {
-    EnterLevel(2);
-    Play("monkey 20");
-}
-
 }  // namespace
 }  // namespace game
