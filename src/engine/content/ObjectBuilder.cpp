@@ -42,9 +42,7 @@ void ObjectBuilder::Apply(GameObject& object, const std::string& key, const Json
         if (!value.IsNumber()) Codec<Vec3>::Read(value, scale, reader);
         object.GetTransform().SetLocalScale(scale);
     } else if (key == "layer") {
-        const auto layer = _library.GetLayers().Find(value.AsString());
-        if (!layer) value.Fail(fmt::format("unknown layer \"{}\"", value.AsString()));
-        object.SetLayer(*layer);
+        object.SetLayer(_library.GetLayers().ReadLayer(value));
     } else if (key == "active") {
         object.SetActive(value.AsBool());
     } else if (key == "tag") {

@@ -45,12 +45,16 @@ GameObject* Counterpart(const GameObject& object, const GameObject& root, const 
     return parent != nullptr ? parent->Find(object.Name()) : nullptr;
 }
 
-Reader::Call ObjectCall(GameObject& target, std::string_view operation, const Json& entry) {
+Reader::Call ObjectCall(GameObject& target, std::string_view operation, const Json& entry, const Layers& layers) {
     if (operation == "Destroy") {
         const float delay = entry.Find("args") != nullptr ? entry.At("args").At(0).AsFloat() : 0.0f;
         return {&target, [&target, delay](const void* const* /*arguments*/) { Destroy(target, delay); }};
     }
-    if (operation != "SetActive") entry.At("call").Fail("an object offers only SetActive and Destroy");
+    if (operation == "SetLayer") {
+        const int layer = layers.ReadLayer(entry.At("args").At(0));
+        return {&target, [&target, layer](const void* const* /*arguments*/) { target.SetLayer(layer); }};
+    }
+    if (operation != "SetActive") entry.At("call").Fail("an object offers only SetActive, SetLayer and Destroy");
     const bool active = entry.At("args").At(0).AsBool();
     return {&target, [&target, active](const void* const* /*arguments*/) { target.SetActive(active); }};
 }
@@ -120,7 +124,7 @@ Reader::Call Reader::ReadCall(const Json& entry, const std::type_info& signature
     if (dot == std::string_view::npos) call.Fail("expected \"Component.Operation\"");
     const std::string_view type = text.substr(0, dot);
     const std::string_view operation = text.substr(dot + 1);
-    if (type == "GameObject") return ObjectCall(target, operation, entry);
+    if (type == "GameObject") return ObjectCall(target, operation, entry, _library.GetLayers());
     for (const auto& component : target.Components()) {
         const Schema* schema = _library.GetRegistry().FindSchema(*component);
         if (schema != nullptr && schema->IsA(type)) {

@@ -30,6 +30,12 @@ std::optional<LayerMask> Layers::FindMask(std::string_view name) const {
     return group != _groups.end() ? std::optional(group->mask) : std::nullopt;
 }
 
+int Layers::ReadLayer(const Json& name) const {
+    const std::optional<int> layer = Find(name.AsString());
+    if (!layer) name.Fail("unknown layer \"" + name.AsString() + "\"");
+    return *layer;
+}
+
 LayerMask Layers::ReadMask(const Json& names) const {
     LayerMask mask;
     const auto apply = [&](const Json& entry) {

@@ -44,6 +44,8 @@ public:
 
     /// A name or a list of names, joined; a leading "!" takes that one out again.
     LayerMask ReadMask(const Json& names) const;
+    /// The layer of that name; an unknown name is a content error.
+    int ReadLayer(const Json& name) const;
     const std::string& NameOf(int layer) const { return _names.at(layer); }
 
     LayerMask CollidingWith(int layer) const { return _matrix.at(layer); }

@@ -43,6 +43,7 @@ void HeldWeaponManager::Describe(Fields<HeldWeaponManager>& fields) {
     fields.State("canHoldWeapon", &HeldWeaponManager::_canHoldWeapon);
     fields.Operation("UseWeapon", &HeldWeaponManager::UseWeapon);
     fields.Operation("UseWornWeapon", &HeldWeaponManager::UseWornWeapon);
+    fields.Operation("UseMeleeWeapon", &HeldWeaponManager::UseMeleeWeapon);
     fields.Operation("RemoveEquipability", &HeldWeaponManager::RemoveEquipability);
     fields.Operation("DropWeapon", &HeldWeaponManager::DropWeapon);
     fields.Operation("DisableWeaponUsage", &HeldWeaponManager::DisableWeaponUsage);
@@ -91,6 +92,10 @@ void HeldWeaponManager::UseWeapon() {
 
 void HeldWeaponManager::UseWornWeapon() {
     if (_weapon && _weapon->As<BomberAttachmentWeapon>() != nullptr) UseWeapon();
+}
+
+void HeldWeaponManager::UseMeleeWeapon() {
+    if (MeleeBase* melee = _weapon ? _weapon->As<MeleeBase>() : nullptr) melee->MeleeHit();
 }
 
 void HeldWeaponManager::AllowUseOfWeapon() {

@@ -22,6 +22,8 @@ public:
     void UseWeapon();
     /// Sets off a bomber vest, for a holder that has no attack clip to do it.
     void UseWornWeapon();
+    /// Deals one blow if the held weapon is a hand weapon, for a holder whose swing is a plain clip.
+    void UseMeleeWeapon();
     void AllowUseOfWeapon();
     /// Fires the held weapon if it is a gun.
     void UseGunAuto(bool autoReload);

@@ -1,4 +1,5 @@
 #include "engine/physics3d/SphereCollider.h"
+#include "engine/render/Renderer.h"
 #include "game/weapons/GunBase.h"
 #include "game/weapons/HeldWeaponManager.h"
 #include "game/weapons/MeleeBase.h"
@@ -79,6 +80,24 @@ TEST_F(WeaponSlotTest, EachKindOfWeaponSitsWithItsGripOnItsPivot) {
         Actions(weapon).FlipEvent();
         EXPECT_FALSE(weapon.IsFlipped());
     }
+}
+
+TEST_F(WeaponSlotTest, AWeaponGetsItsFirstSortingPriorityBackWheneverItChangesHands) {
+    auto& weapon = Spawned(Build(R"({"base": "weapons/mallet", "components": {
+        "EquipRenderQueue": {"entity": "."},
+        "MeleeBase": {"equippedEvent+": [{"target": ".", "call": "EquipRenderQueue.ChangeRenderQueueToEquipped"}],
+                      "unequipEvent+": [{"target": ".", "call": "EquipRenderQueue.ChangeRenderQueueToDefault"}]}}})"))
+                       .RequireComponent<WeaponBase>();
+    Renderer& picture = *weapon.GetRenderer();
+    const int first = picture.SortingPriority();
+
+    picture.SetSortingPriority(first + 5);
+    _slot.EquipWeapon(weapon);
+    EXPECT_EQ(picture.SortingPriority(), first);
+
+    picture.SetSortingPriority(first + 5);
+    _slot.DropWeapon(true);
+    EXPECT_EQ(picture.SortingPriority(), first);
 }
 
 TEST_F(WeaponSlotTest, ASecondWeaponThrowsTheFirstAwayInTheDirectionFaced) {

@@ -10,7 +10,17 @@ namespace {
 
 using namespace testing_support;
 
-using WeaponsPlayTest = ItemPlayTest;
+class WeaponsPlayTest : public ItemPlayTest {
+protected:
+    /// The x of the projectile that is farthest to the right.
+    static float FarthestShot() {
+        float farthest = -100.0f;
+        for (const char* name : {"bullet", "pellet", "laser_bolt", "rocket"}) {
+            for (const GameObject* shot : FindAll(name)) farthest = std::max(farthest, shot->GetTransform().Position().x);
+        }
+        return farthest;
+    }
+};
 
 TEST_F(WeaponsPlayTest, EveryGunHurtsACrateInFrontOfItFacingEitherWay) {
     for (const char* gun : {"pistol", "rifle", "shotgun", "minigun", "rpg", "laser"}) {
@@ -43,15 +53,63 @@ TEST_F(WeaponsPlayTest, ASecondFingerAimsADraggedGunAndFiresItWhileItIsDown) {
                               {"lifted", [&] { EXPECT_FALSE(firing()); }}});
 }
 
+TEST_F(WeaponsPlayTest, NoShotGetsPastAThinPlankAndARocketExplodesOnIt) {
+    for (const std::string gun : {"pistol", "rifle", "shotgun", "minigun", "laser", "rpg"}) {
+        SCOPED_TRACE(gun);
+        Boot();
+        PlayFile("upright_plank.play", {});
+        const float plank = PlaceOf("plank").x;
+        ASSERT_LT(Angle(Item("plank").GetTransform().Right(), kUp), 5.0f);
+        Place(gun, -3, 0.3f);
+        Act(gun, "ToggleActivate");
+        EXPECT_FALSE(RunUntil([&] { return !Items("plank").empty() && FarthestShot() > plank + 0.1f; }, 0.5));
+        EXPECT_TRUE(IsHurt("plank"));
+        if (gun == "rpg") EXPECT_NEAR(Find("explosion").GetTransform().Position().x, plank, 0.3f);
+    }
+}
+
 TEST_F(WeaponsPlayTest, NoBulletGetsPastTheWall) {
     OpenSandbox();
     Place("rifle", 3, 0.3f);
     const float wall = Physics3D::Raycast({4, 0.2f, 0}, kRight)->point.x;
-    Item("rifle").GetTransform().SetPosition({wall - 1, 0.2f, 0});
-    Item("rifle").RequireComponent<EntityInteractionController>().ToggleActivateEvent();
-    EXPECT_FALSE(
-        RunUntil([&] { return !FindAll("bullet").empty() && Find("bullet").GetTransform().Position().x > wall; }, 2));
-    EXPECT_FALSE(FindAll("ricochet").empty());
+    Act("rifle", "ToggleActivate");
+    EXPECT_FALSE(RunUntil([&] { return FarthestShot() > wall; }, 2));
+    EXPECT_TRUE(std::ranges::any_of(FindAll("ricochet"), [&](const GameObject* spark) {
+        return std::abs(spark->GetTransform().Position().x - wall) < 0.05f;
+    }));
+}
+
+TEST_F(WeaponsPlayTest, EveryHolderSwingsItsMalletOnlyWhileActivatedAndFacingEitherWay) {
+    for (const auto& [holder, height] : {std::pair{"soldier", 1.0f}, {"human", 1.0f}, {"chicken", 0.35f}}) {
+        for (const float side : {1.0f, -1.0f}) {
+            SCOPED_TRACE(fmt::format("{} facing {}", holder, side));
+            OpenSandbox();
+            Place("crate", 1.1f * side, 0.45f);
+            Place(holder, 0, 0.05f);
+            Place("mallet", 0, height);
+            if (side < 0) Act(holder, "Flip");
+            Play("wait 1");
+            ASSERT_FALSE(IsHurt("crate"));
+            Act(holder, "ToggleActivate");
+            EXPECT_TRUE(RunUntil([] { return IsHurt("crate"); }, 2));
+            EXPECT_FALSE(IsHurt(holder));
+        }
+    }
+}
+
+TEST_F(WeaponsPlayTest, ATouchOnAWornVestFindsItsWearerAndOnADroppedOneTheVest) {
+    OpenSandbox();
+    Place("human", 0, 0.05f);
+    Place("bomber", 0, 1);
+    Play("tap 3 3\nwait 0.3\ntap 0 1\nwait 0.3\npress Flip\nwait 0.3");
+    EXPECT_TRUE(Item("human").RequireComponent<SpawnableEntity>().IsFlipped());
+
+    Place("pistol", 0, 1);
+    Play("wait 2");
+    Act("bomber", "Delete");
+    Frames(2);
+    EXPECT_TRUE(Items("bomber").empty());
+    EXPECT_FALSE(Items("human").empty());
 }
 
 TEST_F(WeaponsPlayTest, AHolderFiresItsGunAtACrateAndIsNeitherHurtNorFelledByIt) {
@@ -86,6 +144,28 @@ TEST_P(VictimPlayTest, EveryKindOfShotAndBlastHurtsIt) {
         Act(weapon, "ToggleActivate");
         EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3));
     }
+}
+
+TEST_P(VictimPlayTest, ATankShellAndAMalletHurtIt) {
+    const auto& [id, height] = GetParam();
+    const std::string victim = id;
+    // The attacker must be of another kind than its victim, to be told from it.
+    if (victim != "tank") {
+        OpenSandbox();
+        Place(victim, 2, height);
+        Place("tank", -3, 0.6f);
+        Act("tank", "ToggleActivate");
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3)) << "tank";
+    }
+
+    const std::string holder = victim == "human" ? "chicken" : "human";
+    OpenSandbox();
+    Place(victim, 1, height);
+    const float x = Physics3D::Raycast({-4, 0.3f, 0}, kRight)->point.x - 0.75f;
+    Place(holder, x, 0.05f);
+    Place("mallet", x, 0.4f);
+    Act(holder, "ToggleActivate");
+    EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3)) << "mallet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sandbox, VictimPlayTest,

@@ -11,6 +11,7 @@ namespace game {
 void Bullet::Describe(Fields<Bullet>& fields) {
     fields.Base<BulletBase>();
     fields.Setting("bulletPushExclusionMask", &Bullet::_bulletPushExclusionMask);
+    fields.State("damageDelt", &Bullet::_damageDelt);
 }
 
 void Bullet::Collided(const RaycastHit& hit, Health* healthOfObject) {

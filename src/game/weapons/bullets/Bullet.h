@@ -18,12 +18,14 @@ protected:
 
 private:
     void Start() override;
+    void SetDamage(float damage) override { _damageDelt = damage; }
     void Fly() override;
 
     /// Handles the hit, if it is one that stops the bullet.
     bool Counts(const RaycastHit& hit);
     bool CountsOnSurface(const RaycastHit& hit);
 
+    float _damageDelt = 0.0f;
     LayerMask _bulletPushExclusionMask;
     Vec3 _transformRight;
 };

@@ -7,14 +7,13 @@
 namespace game {
 
 void BulletBase::Describe(Fields<BulletBase>& fields) {
-    fields.State("damageDelt", &BulletBase::_damageDelt);
     fields.State("timeAlive", &BulletBase::_timeAlive);
 }
 
 void BulletBase::Setup(const BulletDataSO& bulletData, float damageDelt, LayerMask hittableLayers,
                        IParticlesManager* particlesManager, SpawnableEntity* shooter) {
     _bulletData = &bulletData;
-    _damageDelt = damageDelt;
+    SetDamage(damageDelt);
     _hittableLayers = hittableLayers;
     _particlesManager = particlesManager;
     _shooter = shooter;

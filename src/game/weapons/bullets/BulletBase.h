@@ -22,6 +22,7 @@ public:
     Quat FlightRotation() const override { return GetTransform().Rotation(); }
 
 protected:
+    virtual void SetDamage(float damage) = 0;
     /// One physics step of flight.
     virtual void Fly() = 0;
 
@@ -30,7 +31,6 @@ protected:
     Vec3 Front() const { return Tip(1.0f); }
 
     const BulletDataSO* _bulletData = nullptr;
-    float _damageDelt = 0.0f;
     LayerMask _hittableLayers;
     Ref<IParticlesManager> _particlesManager;
     Ref<SpawnableEntity> _shooter;

@@ -25,6 +25,7 @@ void VeskoPlayBullet::Describe(Fields<VeskoPlayBullet>& fields) {
     fields.Setting("ricParticleID", &VeskoPlayBullet::_ricParticleID);
     fields.Setting("useBulletDirAsRic", &VeskoPlayBullet::_useBulletDirAsRic);
     fields.Setting("destroyOnCollide", &VeskoPlayBullet::_destroyOnCollide);
+    fields.State("damageOutput", &VeskoPlayBullet::_damageOutput);
 }
 
 void VeskoPlayBullet::HandleRealHit(const RaycastHit& hit) {
@@ -54,8 +55,8 @@ VeskoPlayHealth* VeskoPlayBullet::VulnerableHealth(const RaycastHit& hit) {
 }
 
 float VeskoPlayBullet::DrawDamage() const {
-    const float variation = _damageDelt * kDamageVariation;
-    return Random::Range(_damageDelt - variation, _damageDelt + variation);
+    const float variation = _damageOutput * kDamageVariation;
+    return Random::Range(_damageOutput - variation, _damageOutput + variation);
 }
 
 void VeskoPlayBullet::SetOffAndPush(const RaycastHit& hit) const {

@@ -26,7 +26,10 @@ protected:
     float DrawDamage() const;
     void SetOffAndPush(const RaycastHit& hit) const;
 
+    float _damageOutput = 0.0f;  // nominal; a health takes a little more or less
+
 private:
+    void SetDamage(float damage) override { _damageOutput = damage; }
     void Fly() override;
 
     void CastRay(float length);

@@ -7,7 +7,7 @@ namespace game {
 
 void VeskoPlayLaserBullet::HandleRealHit(const RaycastHit& hit) {
     if (auto* part = hit.collider->GetComponent<IBodyPart>())
-        part->BodyPartHitByLaser(_damageDelt, hit.point, hit.normal);
+        part->BodyPartHitByLaser(_damageOutput, hit.point, hit.normal);
     Ricochet(hit);
     if (auto* health = VulnerableHealth(hit))
         health->DamageFromLaser(DrawDamage(), hit.point, hit.normal, hit.GetTransform());
