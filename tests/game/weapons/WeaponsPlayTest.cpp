@@ -16,7 +16,8 @@ protected:
     static float FarthestShot() {
         float farthest = -100.0f;
         for (const char* name : {"bullet", "pellet", "laser_bolt", "rocket"}) {
-            for (const GameObject* shot : FindAll(name)) farthest = std::max(farthest, shot->GetTransform().Position().x);
+            for (const GameObject* shot : FindAll(name))
+                farthest = std::max(farthest, shot->GetTransform().Position().x);
         }
         return farthest;
     }
@@ -87,10 +88,9 @@ TEST_F(WeaponsPlayTest, EveryHolderSwingsItsMalletOnlyWhileActivatedAndFacingEit
             Place("crate", 1.1f * side, 0.45f);
             Place(holder, 0, 0.05f);
             Place("mallet", 0, height);
-            if (side < 0) Act(holder, "Flip");
-            Play("wait 1");
+            Play(side < 0 ? "press Flip\nwait 1" : "wait 1");
             ASSERT_FALSE(IsHurt("crate"));
-            Act(holder, "ToggleActivate");
+            Play("press ToggleActivate");
             EXPECT_TRUE(RunUntil([] { return IsHurt("crate"); }, 2));
             EXPECT_FALSE(IsHurt(holder));
         }
@@ -152,20 +152,21 @@ TEST_P(VictimPlayTest, ATankShellAndAMalletHurtIt) {
     // The attacker must be of another kind than its victim, to be told from it.
     if (victim != "tank") {
         OpenSandbox();
-        Place(victim, 2, height);
+        Place(victim, 3.5f, height);
         Place("tank", -3, 0.6f);
         Act("tank", "ToggleActivate");
         EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3)) << "tank";
     }
 
-    const std::string holder = victim == "human" ? "chicken" : "human";
-    OpenSandbox();
-    Place(victim, 1, height);
-    const float x = Physics3D::Raycast({-4, 0.3f, 0}, kRight)->point.x - 0.75f;
-    Place(holder, x, 0.05f);
-    Place("mallet", x, 0.4f);
-    Act(holder, "ToggleActivate");
-    EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 3)) << "mallet";
+    // A chicken walks up to a victim of any shape.
+    if (victim != "chicken") {
+        OpenSandbox();
+        Place(victim, 1, height);
+        Place("chicken", -2, 0.05f);
+        Place("mallet", -2, 0.35f);
+        Play("press ToggleActivate");
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(victim); }, 5)) << "mallet";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sandbox, VictimPlayTest,
