@@ -147,7 +147,8 @@ int Json::AsInt() const {
 }
 
 float Json::AsFloat() const {
-    if (std::abs(AsDouble()) > std::numeric_limits<float>::max()) Fail("the number is too large");
+    constexpr double kLargest = 1e6;  // far beyond any setting, and still safe for the physics to square and sum
+    if (std::abs(AsDouble()) > kLargest) Fail("the number is too large");
     return static_cast<float>(_number);
 }
 

@@ -153,6 +153,7 @@ TEST_F(ContentTest, AMistakeNamesTheFileAndThePlace) {
         {R"({"components": {"Lever": {}}})", "components.Lever: unknown component"},
         {dial(R"("turns": 1)"), "components.Dial.turns: Dial has no setting"},
         {dial(R"("value": "high")"), "components.Dial.value: expected a number"},
+        {R"({"position": [1e30, 0]})", "position[0]: the number is too large"},
         {dial(R"("value": -1)"), "the value is negative"},
         {dial(R"("notches": {"Sad": {}})"), "is not one of Calm, Cross"},
         {dial(R"("other": "Ghost")"), "other: there is no object"},
