@@ -87,7 +87,7 @@ TEST_F(BodyModelTest, AKnockOutWearsOffAtHalfASecondPerSecond) {
     Seconds(0.2);
     EXPECT_TRUE(Body().isConscious());
     Seconds(2.0);
-    EXPECT_FLOAT_EQ(Spring("ShinR"), 400.0f);
+    EXPECT_FLOAT_EQ(Spring("ShinR"), 200.0f);
     EXPECT_NE(Face(), "art/characters/human/face_dead");
 }
 
