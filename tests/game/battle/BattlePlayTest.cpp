@@ -80,6 +80,7 @@ TEST_F(BattlePlayTest, TheEleventhIsRefusedWithItsWeaponAndUndoTakesTheLatest) {
     EXPECT_EQ(Counts(), "10/10 0/10");
     EXPECT_EQ(All<WeaponBase>().size(), 10U);
     EXPECT_EQ(All<SpawnableEntity>().size(), 20U);
+    EXPECT_FALSE(Logged("actionsPanelController is null")) << "battle weapons have no action bar to refresh";
 }
 
 TEST_F(BattlePlayTest, TheFirstDragLiftsASoldierAndHidesTheHint) {
