@@ -19,10 +19,9 @@ void ExplosiveEntity::Describe(Fields<ExplosiveEntity>& fields) {
 void ExplosiveEntity::Blast(const Vec3& origin) {
     for (const Collider* collider : Physics3D::OverlapSphere(origin, _explosionRadius, kAllLayers)) {
         const Vec3 closestPoint = collider->ClosestPoint(origin);
-        // The kick comes first, so that the pieces of whatever breaks fly off with it.
+        Hurt(*collider, glm::distance(XY(origin), XY(closestPoint)));
         auto* body = collider->GetComponent<Rigidbody>();
         if (body != nullptr && body->Mass() < _maxMassToExplode) Kick(*body, origin, closestPoint);
-        Hurt(*collider, glm::distance(XY(origin), XY(closestPoint)));
         Notify(*collider);
     }
 }
