@@ -74,6 +74,17 @@ TEST_F(SandboxPlayTest, AFrozenPlankFollowsOneFingerAndSpansTwo) {
     PlayFile("sandbox/stretching.play", checks);
 }
 
+TEST_F(SandboxPlayTest, AFrozenBridgeSlidesAlongTheFloorAndStopsAtTheWall) {
+    EnterSandbox();
+    Play("pick bridge\ntap 0 2\nwait 0.5\ndown 0 2.05 2\nwait 0.2\nmove 0 3.05 -2 0.5\nwait 0.2\nup 0");
+    EXPECT_TRUE(Near(At("bridge"), {1.0f, 0.6f}, 0.02f));
+
+    Find("CameraFollow").GetTransform().SetPosition({16.0f, 2.0f, 0.0f});
+    Place("bridge", 16.0f, 2.0f);
+    Play("wait 1\ndown 0 13.95 2\nwait 0.2\nmove 0 19 3 0.5\nwait 0.2\nup 0");
+    EXPECT_TRUE(Near(At("bridge", 1), {17.8f, 3.0f}, 0.02f));
+}
+
 TEST_F(SandboxPlayTest, BlocksSnapIntoATowerThatStandsStill) {
     const auto tower = [] {
         EXPECT_TRUE(Near(At("wood_block"), {0.4f, 1.2f}, 0.02f));

@@ -13,6 +13,7 @@ struct DragInfo {
     float Stiffness = 0.0f;  // taken off that speed, per second
     Vec3 LocalHitPoint{};    // in the space of the grabbed body
     Ref<Rigidbody> SelectedRigidbody{};
+    Rect PlayArea{};  // what a frozen drag stays inside; empty for no limit
 };
 
 }  // namespace game

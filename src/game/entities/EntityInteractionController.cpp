@@ -37,6 +37,17 @@ void PushJointChain(const Rigidbody& grabbed, const Vec3& impulse) {
     }
 }
 
+/// The part of `shift` that takes the body no further out of `area`.
+Vec2 ShiftWithin(const Rect& area, const Rigidbody& body, Vec2 shift) {
+    if (area == Rect()) return shift;
+    for (const Collider* collider : body.AttachedColliders()) {
+        if (!collider->IsEnabled() || collider->IsTrigger()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        shift = glm::clamp(shift, glm::min(area.Min() - XY(bounds.Min()), 0.0f), glm::max(area.Max() - XY(bounds.Max()), 0.0f));
+    }
+    return shift;
+}
+
 }  // namespace
 
 void EntityInteractionController::Describe(Fields<EntityInteractionController>& fields) {
@@ -298,7 +309,14 @@ void EntityInteractionController::DragNormal() {
 void EntityInteractionController::MoveWithFinger(const std::vector<Rigidbody*>& bodies) const {
     const std::optional<Vec2> offset = DragOffset();
     if (!offset) return;
-    for (Rigidbody* body : bodies) body->SetPosition(body->Position() + WithZ(*offset));
+
+    // No wall stops a kinematic body. The rigid parts halt together; a loose one does not hold the others back.
+    const Rect& area = _dragInfo->PlayArea;
+    Vec2 shift = *offset;
+    for (const Rigidbody* body : bodies) {
+        if (body->IsKinematic()) shift = ShiftWithin(area, *body, shift);
+    }
+    for (Rigidbody* body : bodies) body->SetPosition(body->Position() + WithZ(ShiftWithin(area, *body, shift)));
 }
 
 void EntityInteractionController::TurnToward(float angle) {
@@ -359,7 +377,7 @@ void EntityInteractionController::UpdateActionsPanel() {
     if (_entity->GetUIController() == nullptr) return;
     IItemActionsPanel* panel = ActionsPanel();
     if (panel == nullptr) {
-        Log::Debug("actionsPanelController is null");
+        Log::Warning("actionsPanelController is null");
     } else if (Selection() == nullptr || IsSelectedEntity()) {
         panel->EnableCorrectButtons(*_entity);
     }

@@ -106,7 +106,7 @@ protected:
     void FlipBodies(const std::vector<Rigidbody*>& bodies, const Transform& pivot) const;
     /// From the grabbed point to the finger; empty without a drag or a grabbed body.
     std::optional<Vec2> DragOffset() const;
-    /// Shifts the bodies by `DragOffset`.
+    /// Shifts the bodies by `DragOffset`, as far as the play area allows.
     void MoveWithFinger(const std::vector<Rigidbody*>& bodies) const;
 
     Ref<SpawnableEntity> _entity;

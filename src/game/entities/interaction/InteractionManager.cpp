@@ -12,6 +12,7 @@ void InteractionManager::Describe(Fields<InteractionManager>& fields) {
     fields.Setting("maxForce", &InteractionManager::_maxForce);
     fields.Setting("damping", &InteractionManager::_damping);
     fields.Setting("stiffness", &InteractionManager::_stiffness);
+    fields.Setting("playArea", &InteractionManager::_playArea);
     fields.State("isDragging", &InteractionManager::IsDragging);
 }
 
@@ -39,6 +40,10 @@ void InteractionManager::Dispose() {
     _touchManager->OnTouchEndedEvent.RemoveAll(this);
     _touchManager->OnTouchHoldActivateEvent.RemoveAll(this);
     _touchManager->OnTouchTapEvent.RemoveAll(this);
+}
+
+DragInfo InteractionManager::NewDragInfo() const {
+    return {.CurTouchManager = _touchManager, .MaxForce = _maxForce, .Damping = _damping, .Stiffness = _stiffness, .PlayArea = _playArea};
 }
 
 std::optional<RaycastHit> InteractionManager::DetectObjectWithRaycastLayerMask(const Vec2& screenPosition,

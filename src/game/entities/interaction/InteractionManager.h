@@ -30,7 +30,7 @@ public:
     /// Where the latest selecting press landed, in the space of the body that it hit.
     const Vec3& LocalHitPosition() const { return _localHitPosition; }
     /// The drag settings, with no body grabbed yet.
-    DragInfo NewDragInfo() const { return {_touchManager, _maxForce, _damping, _stiffness}; }
+    DragInfo NewDragInfo() const;
 
     static std::optional<RaycastHit> DetectObjectWithRaycastLayerMask(const Vec2& screenPosition, LayerMask layers);
     static std::optional<RaycastHit> DetectObjectWithRaycast(const Vec2& screenPosition) {
@@ -54,6 +54,7 @@ private:
     float _maxForce = 1000.0f;
     float _damping = 50.0f;
     float _stiffness = 500.0f;
+    Rect _playArea;  // between the floor, the walls and the ceiling
 
     Ref<TouchManager> _touchManager;
     Ref<ISelectionManager> _selectionManager;
