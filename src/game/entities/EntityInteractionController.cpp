@@ -43,7 +43,8 @@ Vec2 ShiftWithin(const Rect& area, const Rigidbody& body, Vec2 shift) {
     for (const Collider* collider : body.AttachedColliders()) {
         if (!collider->IsEnabled() || collider->IsTrigger()) continue;
         const Bounds bounds = collider->WorldBounds();
-        shift = glm::clamp(shift, glm::min(area.Min() - XY(bounds.Min()), 0.0f), glm::max(area.Max() - XY(bounds.Max()), 0.0f));
+        shift = glm::clamp(shift, glm::min(area.Min() - XY(bounds.Min()), 0.0f),
+                           glm::max(area.Max() - XY(bounds.Max()), 0.0f));
     }
     return shift;
 }

@@ -76,11 +76,11 @@ TEST_F(SandboxHudTest, ARefusalAtTheLimitShowsANoticeForOneSecondFromTheLastOne)
     Play("pick anvil");
     const Ref<GameObject> notice = &Find("PopulationNotice");
     for (int i = 0; i < 120 && !notice->IsActive(); ++i) {
-        _player->Tap(playtest::Playtester::ToScreen({static_cast<float>(i % 8) * 1.2f - 4.0f, 4.6f}));
+        _player->Tap(playtest::Playtester::ToScreen({static_cast<float>(i % 8) * 1.2f - 4.0f, 4.2f}));
         _player->Wait(0.05);
     }
     ASSERT_TRUE(notice->IsActive());
-    Play("wait 0.5\ntap 5.8 4.6\nwait 0.8");
+    Play("wait 0.5\ntap 5.8 4.2\nwait 0.8");
     EXPECT_TRUE(notice->IsActive());
     EXPECT_LT(notice->RequireComponent<Text>().GetColor().a, 0.5f);
     Play("wait 0.3");

@@ -14,7 +14,7 @@ using namespace testing_support;
 class SandboxViewTest : public PlayTest {
 protected:
     static constexpr float kStartSize = 4.3f;
-    const Vec2 _start{0.0f, 1.65f};
+    const Vec2 _start{0.0f, 1.55f};
 
     void SetUp() override { Play("press Sandbox\nwait 0.3"); }
 
@@ -66,7 +66,7 @@ TEST_F(SandboxViewTest, APinchZoomsWithinLimitsButNotWhileDraggingOrFromOnePoint
     Lift();
     EXPECT_NEAR(Size(), kStartSize / 1.5f, 0.01f);
 
-    Play("pick crate\ntap 0 2\nwait 1\ndown 0 0 0.4\nwait 0.3\ndown 1 1 2\nmove 1 3 2 0.3\nup 1\nup 0\nwait 0.5");
+    Play("pick crate\ntap 0 2\nwait 1\ndown 0 0 0.6\nwait 0.3\ndown 1 1 2\nmove 1 3 2 0.3\nup 1\nup 0\nwait 0.5");
     EXPECT_NEAR(Size(), kStartSize / 1.5f, 0.01f);
 
     TwoFingers({600, 500}, {620, 500}, {600, 500}, {1200, 500});

@@ -43,7 +43,11 @@ void InteractionManager::Dispose() {
 }
 
 DragInfo InteractionManager::NewDragInfo() const {
-    return {.CurTouchManager = _touchManager, .MaxForce = _maxForce, .Damping = _damping, .Stiffness = _stiffness, .PlayArea = _playArea};
+    return {.CurTouchManager = _touchManager,
+            .MaxForce = _maxForce,
+            .Damping = _damping,
+            .Stiffness = _stiffness,
+            .PlayArea = _playArea};
 }
 
 std::optional<RaycastHit> InteractionManager::DetectObjectWithRaycastLayerMask(const Vec2& screenPosition,
