@@ -72,6 +72,17 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees)
     SetPose(point + turn * (Position() - point), turn * Rotation());
 }
 
+void Transform::MoveOrigin(const Vec3& position) {
+    if (!IsFinite(position) || position == Position()) return;
+    for (const auto& child : _owner._children) child->_transform.World();
+    _local.position = ParentWorld().Undo(position);
+    Refresh();
+    for (const auto& child : _owner._children) {
+        child->_transform._local.position = _world.Undo(child->_transform._world.position);
+    }
+    for (TransformObserver* observer : _observers) observer->OnTransformChanged(*this);
+}
+
 const Transform::Pose& Transform::ParentWorld() const {
     static const Pose kOrigin;
     return _owner._parent != nullptr ? _owner._parent->_transform.World() : kOrigin;

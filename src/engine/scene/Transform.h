@@ -51,6 +51,8 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
     void SetPose(const Vec3& position, const Quat& rotation);
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    /// Moves this object alone: everything below it stays where it is in the world and hears of no change.
+    void MoveOrigin(const Vec3& position);
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }

@@ -2,12 +2,21 @@
 
 #include "engine/async/Routines.h"
 #include "engine/content/Fields.h"
+#include "game/ragdoll3d/LooseLimb.h"
 
 namespace game {
 
 void RagdollDestruction::Describe(Fields<RagdollDestruction>& fields) {
     fields.Base<RagdollSeverer>();
     fields.Operation("DetachAllMusclesBattle", &RagdollDestruction::DetachAllMusclesBattle);
+}
+
+void RagdollDestruction::DetachMuscle(ConfigurableJoint& joint) {
+    RagdollSeverer::DetachMuscle(joint);
+    const auto* owner = GetComponentInParent<SpawnableEntity>();
+    if (owner != nullptr && joint.GetComponentInParent<SpawnableEntity>() == nullptr) {
+        LooseLimb::AddTo(joint.GetGameObject(), *owner);
+    }
 }
 
 void RagdollDestruction::DetachAllMuscles() {

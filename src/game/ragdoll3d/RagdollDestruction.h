@@ -10,6 +10,7 @@ class RagdollDestruction final : public RagdollSeverer {
 public:
     static void Describe(Fields<RagdollDestruction>& fields);
 
+    void DetachMuscle(ConfigurableJoint& joint) override;
     /// All but the first two, which are the torso and the head.
     void DetachAllMuscles() override;
     /// Severs nothing; clears away `root` and the limbs already severed after a while.

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/ragdoll3d/ExplodePartsRagdollOnDeath.h"
+#include "game/ragdoll3d/FollowPuppet.h"
 #include "game/ragdoll3d/FreezeMe.h"
 #include "game/ragdoll3d/PhysicsModule.h"
 #include "game/ragdoll3d/RagdollDestruction.h"
@@ -22,7 +23,7 @@ namespace game {
 void RegisterRagdoll3D(engine::Registry& registry) {
     registry.Components<DisableConstraints, SkeletonUtilityBoneCustom, SkeletonUtilityCustom>();
     registry.Components<BehaviourCustomPuppet, SoldierPuppetController, SoldierOverlapManager>();
-    registry.Components<FreezeMe, SleepThresholdChanger, StayDownInPile>();
+    registry.Components<FollowPuppet, FreezeMe, SleepThresholdChanger, StayDownInPile>();
     registry.Components<RagdollDestruction, RagdollExploder, ExplodePartsRagdollOnDeath>();
     registry.Components<BodyMeshAssigner, MaterialHandlerSoldier, SkinMaterialOverrider>();
     registry.Components<PhysicsModule>();

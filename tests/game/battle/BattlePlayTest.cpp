@@ -153,6 +153,18 @@ TEST_F(BattlePlayTest, TheVeteranTakesCoverShootsAndReloads) {
     EXPECT_TRUE(veteran.GetHealthManager().IsCollidable());
 }
 
+TEST_F(BattlePlayTest, TheDeadLetGoOfTheirWeapons) {
+    Enter();
+    Place("mallet", -3);
+    Seconds(0.5);
+    const Ref<WeaponBase> mallet = All<CharacterBase>().front()->RequireComponent<HeldWeaponManager>().CurrentWeapon();
+    All<CharacterBase>().front()->RequireComponent<Health>().Kill(DamageType::Regular);
+    Seconds(2.5);
+    EXPECT_EQ(mallet->Holder(), nullptr);
+    EXPECT_GT(mallet->GetTransform().Position().y, 0.0f);
+    EXPECT_TRUE(RunUntil([&] { return !mallet; }, 1));
+}
+
 TEST_F(BattlePlayTest, TheKillZoneTakesAVeteranThatFallsOutOfTheWorld) {
     Enter();
     Find("Floor").SetActive(false);

@@ -242,6 +242,35 @@ TEST_F(SoldierPlayTest, OutlivesItsGunArmAndOneLegButNotBoth) {
     EXPECT_TRUE(IsDead(rig) && Middle(rig).y < 0.6f);
 }
 
+TEST_F(SoldierPlayTest, ItsRootGoesWhereItGoes) {
+    const Rig rig = Place(-2);
+    const Transform& root = rig.root.GetTransform();
+    Grab(Middle(rig));
+    Play("move 0 2 3.5 0.6\nwait 1");
+    EXPECT_NEAR(root.Position().x, 2.0f, 0.5f);
+    EXPECT_GT(root.Position().y, 1.5f);
+
+    Play("up 0\nwait 1");
+    ASSERT_TRUE(RunUntil([&] { return rig.Stands(); }, 10));
+    EXPECT_NEAR(root.Position().x, rig.Limb("Body").Position().x, 0.1f);
+    EXPECT_NEAR(root.Position().y, 0.0f, 0.05f);
+}
+
+TEST_F(SoldierPlayTest, ASeveredLimbIsDraggedWithoutItsSoldier) {
+    const Rig rig = Place(0);
+    const Rigidbody& forearm = rig.Limb("ForearmL");
+    Sever(rig, "ArmL");
+    Seconds(1);
+    Grab(Middle(rig));
+    Play("move 0 -3 1.2 0.5\nup 0");
+    ASSERT_TRUE(RunUntil([&] { return rig.Stands(); }, 10));
+
+    Grab(forearm.WorldCenterOfMass());
+    Play("move 0 3 3 0.5\nwait 1");
+    EXPECT_LT(glm::distance(XY(forearm.WorldCenterOfMass()), Vec2(3, 3)), 0.6f);
+    EXPECT_TRUE(rig.Stands());
+}
+
 TEST_F(SoldierPlayTest, APileOfTwentyComesToRest) {
     Do("pick soldier");
     for (int i = 0; i < 60 && Soldiers().size() < 20; ++i) Do("tap {} 3.7\nwait 0.55", 0.25f * (i % 3));
