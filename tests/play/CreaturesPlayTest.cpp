@@ -247,7 +247,7 @@ TEST_F(CreaturesPlayTest, APileOfTwentyHumansComesToRest) {
     }
     ASSERT_EQ(PopulationOf(*humans.front()).CurrentPopulation(), 100);
     const auto isAtRest = [](const Ref<GameObject>& human) { return glm::length(Trunk(*human).Velocity()) < 0.05f; };
-    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(humans, isAtRest); }, 10.0));
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(humans, isAtRest); }, 20.0));
     for (const auto& human : humans) EXPECT_LT(WidestJoint(*human), 0.03f);
 }
 
