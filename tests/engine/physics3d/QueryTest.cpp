@@ -1,3 +1,4 @@
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Physics3DTest.h"
 
 namespace engine {
@@ -41,6 +42,17 @@ TEST_F(QueryTest, RaysSkipTheirStartAndAnswerNearestFirst) {
     EXPECT_FALSE(Physics3D::Raycast({}, {}));
     Find("far").GetTransform().SetPosition({0, 9, 0});
     EXPECT_EQ(Physics3D::Raycast({0, 9, -9}, kForward, 10)->collider->Name(), "far");
+}
+
+TEST_F(QueryTest, AGrazingRayFromJustOffASurfaceHitsIt) {
+    Find("far").RequireComponent<BoxCollider>().SetSize({80, 20, 14});
+    Find("far").GetTransform().SetPosition({0, -15, 0});
+    for (const float height : {0.001f, 0.005f, 0.015f}) {
+        const auto hit = Physics3D::Raycast({1, height - 5, 0}, {1, -0.06f, 0}, 0.5f);
+        ASSERT_TRUE(hit) << height;
+        EXPECT_NEAR(hit->point.y, -5.0f, 0.02f);
+        EXPECT_TRUE(Near(hit->normal, kUp, 0.02f));
+    }
 }
 
 TEST_F(QueryTest, SweepsReportTheirStartAtDistanceZero) {

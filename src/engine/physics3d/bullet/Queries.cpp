@@ -63,9 +63,18 @@ std::vector<RaycastHit> CastRay(const Vec3& origin, const Vec3& direction, float
         if (DistanceTo(fixture, placed, origin) < 1e-6f) return std::nullopt;
         btCollisionWorld::ClosestRayResultCallback hit(from.getOrigin(), to.getOrigin());
         btCollisionWorld::rayTestSingle(from, to, &standIn, &placed.shape, placed.pose, hit);
-        if (!hit.hasHit()) return std::nullopt;
-        return Found{&fixture, hit.m_closestHitFraction * length, FromBullet(hit.m_hitPointWorld),
-                     FromBullet(hit.m_hitNormalWorld)};
+        if (hit.hasHit()) {
+            return Found{&fixture, hit.m_closestHitFraction * length, FromBullet(hit.m_hitPointWorld),
+                         FromBullet(hit.m_hitNormalWorld)};
+        }
+
+        // Bullet's ray test loses a ray that begins just off a surface. One that ends inside must have hit.
+        if (DistanceTo(fixture, placed, origin + motion) > 0.0f) return std::nullopt;
+        const btSphereShape tip(0.0f);
+        const std::optional<Impact> impact = Sweep({tip, from}, ToBullet(motion), placed);
+        if (!impact) return std::nullopt;
+        return Found{&fixture, impact->fraction * length, origin + motion * impact->fraction,
+                     FromBullet(impact->normal)};
     }));
 }
 
