@@ -1,9 +1,9 @@
-# Adds every source file below `folder` to `target`. With TUMBLEYARD_UNITY the files of each folder are compiled
+# Adds every source file below `folder` to `target`. With TUMBLEYARD_FOLDER_UNITS the files of each folder are compiled
 # together, which parses the shared headers once and makes a cold build several times faster.
 function(tumbleyard_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT TUMBLEYARD_UNITY)
+  if(NOT TUMBLEYARD_FOLDER_UNITS)
     target_sources(${target} PRIVATE ${sources})
     return()
   endif()

@@ -31,6 +31,8 @@ second_finger() { point "$card" && xdotool mousedown 1 sleep 0.3 mousedown 3 mou
 # A repeated click may have deselected the item again.
 spawn() { click "$card" && sleep 1 && { grep -qs object_spawned "$data/analytics-first.jsonl" || click "$item"; }; }
 
+# A resize that arrives while the window is still being set up can be lost, so the first frames are awaited.
+repeat_until "Fetching data" "$log" true
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Tumbleyard)
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$width" "$height"
 
