@@ -30,7 +30,8 @@ public:
     /// Draws the recorded frame; false if it looks just like the one before.
     bool Submit();
     // These give the frame that was submitted last.
-    void CopyToBackBuffer() const { _device->CopyToBackBuffer(); }
+    void CopyToBackBuffer(bool onlyChanges) { _device->CopyToBackBuffer(onlyChanges); }
+    bool IsSoftware() const { return _device && _device->IsSoftware(); }
     Bitmap ReadPixels() const { return _device->ReadPixels(); }
 
 private:

@@ -29,7 +29,7 @@ void Display::Present() {
     Record();
     if (!_graphics->Submit() && ++_framesUnshown < kMostFramesUnshown) return;
     _framesUnshown = 0;
-    _graphics->CopyToBackBuffer();
+    _graphics->CopyToBackBuffer(_window->CopiesBackBuffer(_graphics->IsSoftware()));
     _window->Present();
 }
 

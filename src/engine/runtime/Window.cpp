@@ -75,6 +75,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window);
 }
 
+bool Window::CopiesBackBuffer(bool softwareDriver) const {
+    return softwareDriver && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
 void Window::Fail(const std::string& message) {
     Close();
     throw std::runtime_error(message);

@@ -26,6 +26,8 @@ public:
     bool IsMinimized() const;
     /// Shows what was drawn; waits for the display's refresh where the driver can.
     void Present();
+    /// X11 shows a software driver's back buffer by copying it to the window, so it still holds the last picture.
+    bool CopiesBackBuffer(bool softwareDriver) const;
 
 private:
     [[noreturn]] void Fail(const std::string& message);

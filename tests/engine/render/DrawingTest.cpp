@@ -155,12 +155,17 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedLeavesNothingBehind) {
     GameObject& mover = Build(Square("#ff0000", 0, "[-1, 1]"));
     GameObject& veil = Build(Square("#00ff0080", 1, "[1, 1]"));
     Build(Square("#0000ff", 2, "[1.2, 0.8]"));
+    GameObject& corner = Build(Square("#ffff00", 3, "[1.5, -1.5]"));
     const std::function<void()> changes[] = {
         [] {},
         [&] { mover.GetTransform().SetPose({0.3f, 0.7f, 0}, FromEuler({0, 0, 20})); },
         [&] { mover.GetComponent<Renderer>()->SetSortingOrder(5); },
         [] { Build(Square("#ffffff", -1, "[0, -1]")); },
         [&] { veil.SetActive(false); },
+        [&] {  // two changes in opposite corners
+            mover.GetTransform().SetPosition({-1.4f, 1.4f, 0});
+            corner.GetTransform().SetPosition({1.4f, -1.3f, 0});
+        },
     };
     for (const auto& change : changes) {
         Shoot();

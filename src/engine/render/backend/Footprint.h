@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -18,8 +19,9 @@ struct Footprint {
         bool operator==(const Polygon&) const = default;
     };
 
-    /// A box around every pixel that may differ; without area when the frames are the same.
-    glm::ivec4 ChangedSince(const Footprint& earlier) const;
+    /// A few boxes around every pixel that may differ, none when the frames are the same. Changes far apart get boxes
+    /// of their own, so that a pulsing button and a clip on the other side do not make all between them drawn again.
+    std::vector<glm::ivec4> ChangedSince(const Footprint& earlier) const;
 
     glm::ivec2 screenSize{0};
     Color clearColor = kBlack;

@@ -6,9 +6,18 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kMostCopies = 8;  // beyond that many boxes, one copy of the whole picture is cheaper
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name != nullptr ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -102,7 +111,7 @@ void FillBuffer(GLenum target, std::span<const T> data) {
 
 }  // namespace
 
-GlDevice::GlDevice() : _program(BuildProgram()) {
+GlDevice::GlDevice() : _program(BuildProgram()), _isSoftware(IsSoftwareRenderer()) {
     glUseProgram(_program);
     _pixelSizeUniform = glGetUniformLocation(_program, "pixelSize");
 
@@ -152,17 +161,24 @@ bool GlDevice::Draw(const DrawList& list) {
     const glm::ivec2 size = list.ScreenSize();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (size != _drawn.screenSize) ResizePicture(size);
-    const glm::ivec4 changed = list.GetFootprint().ChangedSince(_drawn);
-    if (!HasArea(changed)) return false;
-    Redraw(list, changed);
+    const std::vector<glm::ivec4> changed = list.GetFootprint().ChangedSince(_drawn);
+    if (changed.empty()) return false;
+    FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (const glm::ivec4& area : changed) Redraw(list, area);
+    _uncopied.insert(_uncopied.end(), changed.begin(), changed.end());
     _drawn = list.GetFootprint();
     return true;
 }
 
-void GlDevice::CopyToBackBuffer() const {
+void GlDevice::CopyToBackBuffer(bool onlyChanges) {
     const glm::ivec2 size = _drawn.screenSize;
+    if (!onlyChanges || size != _copiedSize || _uncopied.size() > kMostCopies) _uncopied = {{0, 0, size}};
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const glm::ivec4& box : _uncopied)
+        glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _uncopied.clear();
+    _copiedSize = size;
 }
 
 Bitmap GlDevice::ReadPixels() const {
@@ -189,8 +205,6 @@ void GlDevice::Redraw(const DrawList& list, const glm::ivec4& area) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) {
         const glm::ivec4 clip = Overlap(batch.clip, area);
         if (!HasArea(clip)) continue;

@@ -22,7 +22,10 @@ public:
     void Upload(Texture& texture);
     /// Brings the device's own picture up to date where the frame differs from the last; false if it does nowhere.
     bool Draw(const DrawList& list);
-    void CopyToBackBuffer() const;
+    /// Copies the picture to the window's back buffer: all of it, or only where it was redrawn since the last copy.
+    void CopyToBackBuffer(bool onlyChanges);
+    /// Rasterises on the processor, where every pixel costs.
+    bool IsSoftware() const { return _isSoftware; }
     /// What the last `Draw` drew.
     Bitmap ReadPixels() const;
 
@@ -44,6 +47,9 @@ private:
     unsigned _framebuffer = 0;
     unsigned _picture = 0;
     Footprint _drawn;
+    std::vector<glm::ivec4> _uncopied;  // redrawn since the last copy to the back buffer
+    glm::ivec2 _copiedSize{0};          // of the back buffer's picture
+    bool _isSoftware = false;
     int _pixelSizeUniform = -1;
     std::vector<DeviceTexture> _textures;
 };
