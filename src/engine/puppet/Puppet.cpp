@@ -218,13 +218,19 @@ void Puppet::FaceLikeTarget() {
     if (!_muscles[0].IsConnected() || FacingOf(hips.Rotation()) == FacingOf(_targetRoot->Rotation())) return;
 
     const Vec3 pivot = hips.Position();
+    MoveRigidly(pivot, pivot, kHalfTurn);
+    for (Muscle& muscle : _muscles) {
+        if (muscle.IsConnected()) muscle.Body().SetAngularVelocity(-muscle.Body().AngularVelocity());
+    }
+}
+
+void Puppet::MoveRigidly(const Vec3& pivot, const Vec3& destination, const Quat& turn) {
     for (Muscle& muscle : _muscles) {
         if (!muscle.IsConnected()) continue;
         Rigidbody& body = muscle.Body();
-        body.SetPose(pivot + kHalfTurn * (body.Position() - pivot), kHalfTurn * body.Rotation());
-        body.SetAngularVelocity(-body.AngularVelocity());
-        muscle.sampledPosition = pivot + kHalfTurn * (muscle.sampledPosition - pivot);
-        muscle.sampledRotation = kHalfTurn * muscle.sampledRotation;
+        body.SetPose(destination + turn * (body.Position() - pivot), turn * body.Rotation());
+        muscle.sampledPosition = destination + turn * (muscle.sampledPosition - pivot);
+        muscle.sampledRotation = turn * muscle.sampledRotation;
     }
 }
 
@@ -329,13 +335,7 @@ void Puppet::Teleport(const Vec3& position, const Quat& rotation, bool moveToTar
     const Vec3 pivot = _targetRoot->Position();
     const Quat turn = rotation * glm::conjugate(_targetRoot->Rotation());
     _targetRoot->SetPose(position, rotation);
-    for (Muscle& muscle : _muscles) {
-        if (!muscle.IsConnected()) continue;
-        Rigidbody& body = muscle.Body();
-        body.SetPose(position + turn * (body.Position() - pivot), turn * body.Rotation());
-        muscle.sampledPosition = position + turn * (muscle.sampledPosition - pivot);
-        muscle.sampledRotation = turn * muscle.sampledRotation;
-    }
+    MoveRigidly(pivot, position, turn);
     if (moveToTarget) MoveToTarget();
     TellAll(&PuppetBehaviour::OnTeleport, turn, position - pivot, pivot, moveToTarget);
 }

@@ -138,6 +138,8 @@ private:
     bool IsAsleep() const;
     void ReportPushes();
     void FaceLikeTarget();
+    /// Turns every connected limb, with the pose sampled for it, about `pivot`, and carries `pivot` to `destination`.
+    void MoveRigidly(const Vec3& pivot, const Vec3& destination, const Quat& turn);
     void HoldMuscles(float step);
     void ReadTarget(float seconds);
     void MoveToTarget();
