@@ -16,6 +16,12 @@ void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b) {
     box2d::Fixture::Of(b).Ignore(box2d::Fixture::Of(a));
 }
 
+void Physics2D::IgnoreCollisions(const std::vector<Collider2D*>& colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        for (size_t j = i + 1; j < colliders.size(); ++j) IgnoreCollision(*colliders[i], *colliders[j]);
+    }
+}
+
 std::optional<RaycastHit2D> Physics2D::Raycast(const Vec2& origin, const Vec2& direction, float distance,
                                                LayerMask layers) {
     const auto& hits = Get()._world->Raycast(origin, direction, distance, layers);

@@ -32,6 +32,8 @@ public:
 
     /// Holds for contacts and triggers, for as long as both colliders exist, enabled or not.
     static void IgnoreCollision(Collider2D& a, Collider2D& b);
+    /// Does so for every pair of the colliders.
+    static void IgnoreCollisions(const std::vector<Collider2D*>& colliders);
 
     static std::optional<RaycastHit2D> Raycast(const Vec2& origin, const Vec2& direction, float distance = kInfinity,
                                                LayerMask layers = kDefaultQueryLayers);

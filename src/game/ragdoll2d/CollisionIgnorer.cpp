@@ -10,10 +10,10 @@ void CollisionIgnorer::Describe(Fields<CollisionIgnorer>& fields) {
 }
 
 void CollisionIgnorer::Awake() {
-    const auto& colliders = _collidersToIgnoreEachother;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        for (size_t j = i + 1; j < colliders.size(); ++j) Physics2D::IgnoreCollision(*colliders[i], *colliders[j]);
-    }
+    std::vector<Collider2D*> colliders;
+    colliders.reserve(_collidersToIgnoreEachother.size());
+    for (const Ref<Collider2D>& collider : _collidersToIgnoreEachother) colliders.push_back(&*collider);
+    Physics2D::IgnoreCollisions(colliders);
 }
 
 }  // namespace game
