@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
-#include "game/effects/IParticlesManager.h"
+#include "game/effects/BlastEffect.h"
 #include "game/entities/EntityInteractionController.h"
 
 namespace game {
@@ -62,11 +62,7 @@ void ExplosiveBase::Explode() {
 }
 
 Transform* ExplosiveBase::SpawnEffect() {
-    if (!_particlesManager) {
-        Log::Error("_particlesManager is null!");
-        return nullptr;
-    }
-    return &_particlesManager->SpawnParticles(_explosionParticleName, GetTransform().Position()).GetTransform();
+    return SpawnBlastEffect(_particlesManager.Get(), _explosionParticleName, GetTransform().Position());
 }
 
 void ExplosiveBase::Hurt(const Component& collider, float distance) {

@@ -1,7 +1,7 @@
 #include "game/slingshot/player/SlingshotExploder.h"
 
 #include "engine/content/Fields.h"
-#include "engine/particles/ParticleSystem.h"
+#include "game/effects/BlastEffect.h"
 #include "game/entities/explosives/ExplosiveEntity2D.h"
 #include "game/slingshot/projectiles/RazirEvidadisCharacterControllerBase.h"
 
@@ -26,13 +26,8 @@ void SlingshotExploder::Explode() {
 }
 
 void SlingshotExploder::SpawnEffect() const {
-    if (!_particlesManager) {
-        Log::Error("_particlesManager is null!");
-        return;
-    }
-    Transform& effect =
-        _particlesManager->SpawnParticles(_explosionParticleName, GetTransform().Position()).GetTransform();
-    effect.SetLocalScale(effect.LocalScale() + _extraScale);
+    Transform* effect = SpawnBlastEffect(_particlesManager.Get(), _explosionParticleName, GetTransform().Position());
+    if (effect != nullptr) effect->SetLocalScale(effect->LocalScale() + _extraScale);
 }
 
 void SlingshotExploder::Throw(GameObject& object, Rigidbody2D& body) const {

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/physics3d/Physics3D.h"
-#include "game/effects/IParticlesManager.h"
+#include "game/effects/BlastEffect.h"
 #include "game/entities/SpawnableEntity.h"
 #include "game/health/VeskoPlayHealth.h"
 #include "game/weapons/hits/IBodyPart.h"
@@ -109,11 +109,7 @@ void VeskoExplosion::Hurt(const Collider& collider) const {
 }
 
 void VeskoExplosion::ShowEffect() const {
-    if (_particlesManager) {
-        _particlesManager->SpawnParticles(_explosionParticleName, _explosivePosition);
-    } else {
-        Log::Error("_particlesManager is null!");
-    }
+    SpawnBlastEffect(_particlesManager.Get(), _explosionParticleName, _explosivePosition);
 }
 
 }  // namespace game
