@@ -11,7 +11,7 @@ using enum CharacterBoneType;
 
 class BossTest : public SlingshotTest {
 protected:
-    void SetUp() override { EnterLevel(kBossIndex); }
+    void SetUp() override { EnterLevel(BossIndex()); }
 
     static Brevmor2D& Ragdoll() { return Find("Boss").RequireComponent<Brevmor2D>(); }
     static Health& BossHealth() { return Find("Boss").RequireComponent<Health>(); }
@@ -138,7 +138,7 @@ TEST_F(BossTest, HeWalksUpInHisTimeWrecksTheSlingshotAndIsThenFoughtAgain) {
     EXPECT_NEAR(Time::Now() - arrival, 0.75f + 3.5f + 2.0f, 0.15f);
     Play("press Retry\nwait 0.1");
     EXPECT_NE(Projectile(), nullptr);
-    EXPECT_EQ(Preferences::GetInt(kIndexKey), kBossIndex);
+    EXPECT_EQ(Preferences::GetInt(kIndexKey), BossIndex());
 }
 
 TEST_F(BossTest, HisDeathEndsTheWalkAndOutranksALaterLoss) {

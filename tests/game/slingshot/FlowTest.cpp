@@ -24,7 +24,7 @@ TEST_F(SlingshotFlowTest, TheWholeModeIsWonByTouches) {
         EXPECT_EQ(Preferences::GetInt(kIndexKey, -1), 0);
     };
     Checks checks{{"won.json", isSavedAsWon}, {"sandbox.json", [] { EXPECT_EQ(Scene::Name(), "MainScene"); }}};
-    for (const std::string name : {"level_1", "level_2", "level_3", "level_4", "level_5", "boss"}) {
+    for (const std::string& name : LevelNames()) {
         checks[name + ".json"] = [name] { EXPECT_EQ(Level().Name(), name); };
     }
     PlayFile("slingshot/win.play", checks);
@@ -81,7 +81,10 @@ TEST_F(SlingshotFlowTest, GoingHomeEndsAFlowThatHasBegun) {
 }
 
 TEST_F(SlingshotFlowTest, AnySavedIndexGivesALevel) {
-    for (const auto& [saved, level] : {std::pair{Json(7), "level_2"}, {Json(-1), "boss"}, {Json(2.5), "level_1"}}) {
+    const std::vector<std::string> levels = LevelNames();
+    const auto count = static_cast<int>(levels.size());
+    for (const auto& [saved, level] :
+         {std::pair{Json(count + 1), levels[1]}, {Json(-1), levels.back()}, {Json(2.5), levels[0]}}) {
         Boot();
         Storage::Get().Write("preferences", kIndexKey, saved);
         Enter();

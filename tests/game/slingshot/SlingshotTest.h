@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/slingshot/flow/RazirEvidadisConfiguration.h"
 #include "game/slingshot/flow/RazirEvidadisLevelsManager.h"
 #include "game/slingshot/levels/RazirEvidadisLevelController.h"
 #include "support/PlayTest.h"
@@ -14,8 +17,22 @@ namespace game {
 class SlingshotTest : public testing_support::PlayTest {
 protected:
     static constexpr const char* kIndexKey = RazirEvidadisLevelsManager::CURRENT_LEVEL_INDEX_PREF_NAME;
-    static constexpr int kBossIndex = 5;
     static inline const Vec2 kPouch{-21.0f, 5.1f};
+
+    /// The shipped levels' names, in the order of play.
+    static std::vector<std::string> LevelNames() {
+        std::vector<std::string> names;
+        for (const LevelData& level :
+             ShippedContent().Get<RazirEvidadisConfiguration>("config/slingshot_levels").Levels()) {
+            names.push_back(level.LevelTemplate->Name());
+        }
+        return names;
+    }
+
+    static int BossIndex() {
+        const std::vector<std::string> names = LevelNames();
+        return static_cast<int>(std::ranges::find(names, "boss") - names.begin());
+    }
 
     void Enter() { Play("wait 0.3\npress Slingshot\nwait 0.1"); }
 
