@@ -85,6 +85,15 @@ TEST_F(SandboxPlayTest, AFrozenBridgeSlidesAlongTheFloorAndStopsAtTheWall) {
     EXPECT_TRUE(Near(At("bridge", 1), {17.8f, 3.0f}, 0.02f));
 }
 
+TEST_F(SandboxPlayTest, AFrozenPlankTurnedOnTheFloorRisesInsteadOfSinkingIntoIt) {
+    EnterSandbox();
+    Place("plank", 0.0f, 0.1f, true);
+    Play("down 0 0.5 0.1\nwait 0.3\ndown 1 1.5 1.5\nwait 0.5\nup 1\nup 0\nwait 0.2");
+    const GameObject& plank = Thing("plank");
+    EXPECT_GT(plank.GetTransform().EulerAngles().z, 20.0f);
+    EXPECT_NEAR(plank.RequireComponent<BoxCollider>().WorldBounds().Min().y, 0.0f, 0.01f);
+}
+
 TEST_F(SandboxPlayTest, BlocksSnapIntoATowerThatStandsStill) {
     const auto tower = [] {
         EXPECT_TRUE(Near(At("wood_block"), {0.4f, 1.2f}, 0.02f));

@@ -37,14 +37,20 @@ void PushJointChain(const Rigidbody& grabbed, const Vec3& impulse) {
     }
 }
 
-/// The part of `shift` that takes the body no further out of `area`.
+/// The part of `shift` that takes the body no further out of `area`. A part that is out but would fit, as when a
+/// frozen turn has dipped it into the floor, is brought back in.
 Vec2 ShiftWithin(const Rect& area, const Rigidbody& body, Vec2 shift) {
     if (area == Rect()) return shift;
     for (const Collider* collider : body.AttachedColliders()) {
         if (!collider->IsEnabled() || collider->IsTrigger()) continue;
         const Bounds bounds = collider->WorldBounds();
-        shift = glm::clamp(shift, glm::min(area.Min() - XY(bounds.Min()), 0.0f),
-                           glm::max(area.Max() - XY(bounds.Max()), 0.0f));
+        const Vec2 lowest = area.Min() - XY(bounds.Min());
+        const Vec2 highest = area.Max() - XY(bounds.Max());
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool fits = lowest[axis] <= highest[axis];
+            shift[axis] = std::clamp(shift[axis], fits ? lowest[axis] : std::min(lowest[axis], 0.0f),
+                                     fits ? highest[axis] : std::max(highest[axis], 0.0f));
+        }
     }
     return shift;
 }
