@@ -134,6 +134,20 @@ TEST_F(BattlePlayTest, BulletsAndBlowsSpareTeamMates) {
     for (const Health* health : healths) EXPECT_EQ(health->CurrentHealthPercent(), 1.0f) << health->Name();
 }
 
+TEST_F(BattlePlayTest, TeamMatesWhoCloseOnOneEnemyStandSideBySide) {
+    Enter();
+    Place("mallet", -4);
+    Place("mallet", -2);
+    Place("unarmed", 3);
+    All<CharacterBase>().back()->RequireComponent<BehaviourTreeOwner>().SetEnabled(false);
+    Fight();
+    Seconds(4);
+    const std::vector<SoldierAIBT*> soldiers = All<SoldierAIBT>();
+    ASSERT_GE(soldiers.size(), 2U);
+    EXPECT_GT(soldiers[1]->TargetRootPosition().x, 0.0f) << "the mallets have gone over to the boxer";
+    EXPECT_GT(std::abs(soldiers[0]->TargetRootPosition().x - soldiers[1]->TargetRootPosition().x), 0.6f);
+}
+
 TEST_F(BattlePlayTest, TheVeteranTakesCoverShootsAndReloads) {
     Enter();
     Place("cover", -3);
