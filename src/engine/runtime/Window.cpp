@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,6 +11,13 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow(480, 320);
+
+/// A software rasteriser wakes one thread per core for every frame, which for the few pixels that change in a frame
+/// of this game costs more than it saves. A count the user has set is kept.
+void LimitSoftwareRasteriserThreads() {
+    constexpr const char* kThreads = "4";
+    setenv("LP_NUM_THREADS", kThreads, 0);
+}
 
 /// Without a display SDL quietly falls back to a driver that shows nothing; that counts only when it was asked for.
 bool FellBackToBlindDriver() {
@@ -38,6 +46,7 @@ Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
     if (onScreen && FellBackToBlindDriver()) Fail("No display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
 
     RequestGles3();
+    LimitSoftwareRasteriserThreads();
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
