@@ -10,6 +10,7 @@ void BoxCollider2D::Describe(Fields<BoxCollider2D>& fields) {
 }
 
 void BoxCollider2D::SetSize(const Vec2& size) {
+    if (!Accepts({&size, 1})) return;
     _size = size;
     ShapeChanged();
 }

@@ -1,5 +1,8 @@
 #include "engine/physics2d/Collider2D.h"
 
+#include <algorithm>
+
+#include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/box2d/Fixture.h"
@@ -35,8 +38,15 @@ void Collider2D::SetTrigger(bool trigger) {
 }
 
 void Collider2D::SetCenter(const Vec2& center) {
+    if (!Accepts({&center, 1})) return;
     _center = center;
     ShapeChanged();
+}
+
+bool Collider2D::Accepts(std::span<const Vec2> values) const {
+    if (std::ranges::all_of(values, [](const Vec2& value) { return IsFinite(value); })) return true;
+    Log::Error("A shape that is not finite was refused for {}.", GetGameObject().Path());
+    return false;
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics3d/PhysicsMaterial.h"
@@ -55,6 +56,8 @@ protected:
     /// Takes a point that is given from the shape's middle into the world.
     Vec2 ToWorld(const Vec2& point) const { return XY(GetTransform().TransformPoint(WithZ(_center + point))); }
     void ShapeChanged();
+    /// False, with an error logged, if any of the values is not finite.
+    bool Accepts(std::span<const Vec2> values) const;
 
 private:
     friend class box2d::Fixture;

@@ -10,6 +10,7 @@ void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& fields) {
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+    if (!Accepts(points)) return;
     _points = std::move(points);
     ShapeChanged();
 }

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PhysicsListeners2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/SpringJoint2D.h"
 #include "support/EngineTest.h"
 
@@ -67,6 +69,27 @@ TEST_F(Physics2DTest, FreeFallAndForcesFollowNewton) {
     }
     falling.SetVelocity({kInfinity, 0});
     EXPECT_EQ(TakeError("not finite"), 1);
+}
+
+TEST_F(Physics2DTest, AShapeThatIsNotFiniteIsRefusedAndTheOldOneKept) {
+    const std::function<void(GameObject&)> changes[] = {
+        [](GameObject& box) { box.RequireComponent<BoxCollider2D>().SetSize({kInfinity, 1}); },
+        [](GameObject& box) { box.RequireComponent<BoxCollider2D>().SetCenter({0, std::nanf("")}); },
+        [](GameObject& box) { box.RequireComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {0, kInfinity}}); },
+    };
+    for (const auto& change : changes) {
+        Rigidbody2D& body =
+            Box({0, 0}, R"("gravityScale": 0)", R"(, "PolygonCollider2D": {"points": [[0, 0], [1, 0], [0, 1]]})");
+        Steps();
+        change(body.GetGameObject());
+        Steps(2);
+        EXPECT_EQ(TakeError("not finite"), 1);
+        EXPECT_TRUE(Near(body.Position(), Vec2()));
+        EXPECT_EQ(Physics2D::OverlapCircle({-0.4f, -0.4f}, 0.0f).size(), 1U);
+        EXPECT_EQ(Physics2D::OverlapCircle({0.4f, 0.4f}, 0.0f).size(), 2U);
+        Destroy(body.GetGameObject());
+        Frames();
+    }
 }
 
 TEST_F(Physics2DTest, APendulumKeepsItsPeriodAndAHingeCarriesTheWeight) {
