@@ -251,6 +251,19 @@ TEST_F(Physics2DTest, QueriesAnswerNearestFirstAndSeeTransformWritesAtOnce) {
     EXPECT_TRUE(Near(cup.ClosestPoint({3.2f, 0.5f}), Vec2(3.5f, 0.5f)));
 }
 
+TEST_F(Physics2DTest, HitsAtTheSameDistanceComeInCreationOrderThoughTheFirstWokeLater) {
+    GameObject& first = Build(R"({"name": "first", "active": false, "components": {"CircleCollider2D": {}}})");
+    const GameObject& second = Build(R"({"name": "second", "components": {"CircleCollider2D": {}}})");
+    first.SetActive(true);
+
+    std::array<RaycastHit2D, 3> buffer;
+    const auto hits = Physics2D::RaycastInto(buffer, {5, 0}, {-1, 0});
+    ASSERT_EQ(hits.size(), 2U);
+    EXPECT_EQ(&hits[0].collider->GetGameObject(), &first);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f),
+              (std::vector{first.GetComponent<Collider2D>(), second.GetComponent<Collider2D>()}));
+}
+
 TEST_F(Physics2DTest, BodiesAndJointsMayGoFromInsideACallback) {
     const Ref<GameObject> floor = Floor();
     Watch(Box({0, 0.6f})).vanishes = true;

@@ -19,15 +19,16 @@ bool SameOutline(const Outline2D& a, const Outline2D& b) {
     return std::abs(a.radius - b.radius) < kTolerance && std::ranges::equal(a.points, b.points, near);
 }
 
-}  // namespace
-
-uint64_t Fixture::Id() {
-    if (_id == 0) _id = World::Get().NextId();
-    return _id;
+uint64_t NextFixtureId() {
+    static uint64_t next = 0;
+    return next++;
 }
 
+}  // namespace
+
+Fixture::Fixture(Collider2D& owner) : _owner(owner), _id(NextFixtureId()) {}
+
 void Fixture::Enable() {
-    Id();
     _owner.GetTransform().AddObserver(*this);
     World::Get().Add(*this);
     Invalidate();

@@ -16,14 +16,14 @@ public:
     static Fixture& Of(const Collider2D& collider) { return *collider._fixture; }
     static Fixture& Of(b2Fixture* piece) { return *reinterpret_cast<Fixture*>(piece->GetUserData().pointer); }
 
-    explicit Fixture(Collider2D& owner) : _owner(owner) {}
+    explicit Fixture(Collider2D& owner);
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
     ~Fixture() = default;
 
     Collider2D& Owner() const { return _owner; }
     /// Rises in creation order.
-    uint64_t Id();
+    uint64_t Id() const { return _id; }
     /// Empty while the collider is disabled.
     const std::vector<b2Fixture*>& Pieces() const { return _pieces; }
 
@@ -46,7 +46,7 @@ private:
     void Clear();
 
     Collider2D& _owner;
-    uint64_t _id = 0;
+    uint64_t _id;
     Ref<Rigidbody2D> _attachedTo;
     b2Body* _staticBody = nullptr;
     std::vector<b2Fixture*> _pieces;

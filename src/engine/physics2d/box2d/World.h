@@ -23,7 +23,6 @@ public:
     b2World& Simulation() { return _simulation; }
     /// What joints to the world are tied to.
     b2Body& Ground() { return *_ground; }
-    uint64_t NextId() { return ++_lastId; }
     double SecondsInBox2D() const { return _secondsInBox2D; }
     /// True while the simulated poses are being written into the transforms.
     bool IsShowing() const { return _showing; }
@@ -60,7 +59,6 @@ private:
     std::vector<Fixture*> _fixtures;
     std::vector<Link*> _links;
     std::vector<RaycastHit2D> _hits;
-    uint64_t _lastId = 0;
     double _secondsInBox2D = 0.0;
     bool _sorted = true;
     bool _showing = false;
