@@ -43,6 +43,10 @@ float Time::StepFraction() {
 }
 
 void Time::BeginFrame(double realDelta) {
+    if (!std::isfinite(realDelta) || realDelta < 0.0) {
+        Log::Warning("A frame of {} s was taken as none.", realDelta);
+        realDelta = 0.0;
+    }
     const double delta = std::min(realDelta, kLongestFrame) * _scale;
     _realDelta = static_cast<float>(realDelta);
     _realNow += realDelta;

@@ -33,6 +33,7 @@ public:
     static int TargetFrameRate() { return Get()._targetFrameRate; }
     static void SetTargetFrameRate(int rate) { Get()._targetFrameRate = rate; }
 
+    /// A length that is negative or not finite counts as none.
     void BeginFrame(double realDelta);
     /// Whether another physics step is due in this frame; if so, the clock is inside it until the next call.
     bool NextStep();

@@ -138,6 +138,12 @@ TEST_F(SceneTest, NonsenseIsRefusedAndALongFrameTakesABoundedNumberOfSteps) {
     EXPECT_EQ(Time::StepLength(), 0.02f);
     EXPECT_THROW(object.SetParent(&Scene::Create("Child", &object)), InvalidOperation);
 
+    for (const double nonsense : {std::nan(""), -1.0, std::numeric_limits<double>::infinity()}) {
+        _engine->Frame(nonsense);
+    }
+    EXPECT_EQ(Time::Now(), 0.0f);
+    EXPECT_EQ(Time::RealNow(), 0.0);
+
     Time::SetStepLength(0.0001f);
     _engine->Frame(60.0);
     EXPECT_LT(_log.size(), 100U);
