@@ -66,7 +66,11 @@ void Collider::SetCenter(const Vec3& center) {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>();
+    for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->Parent()) {
+        auto* body = object->GetComponent<Rigidbody>();
+        if (body != nullptr && body->IsEnabled()) return body;
+    }
+    return nullptr;
 }
 
 Bounds Collider::WorldBounds() const {

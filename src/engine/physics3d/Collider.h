@@ -15,7 +15,7 @@ namespace bullet {
 class Fixture;
 }
 
-/// A solid or a trigger volume. It belongs to the nearest body at or above it, and is static without one.
+/// A solid or a trigger volume. It belongs to the nearest enabled body at or above it, and is static without one.
 class Collider : public Component {
 public:
     static void Describe(Fields<Collider>& fields);

@@ -156,6 +156,21 @@ TEST_F(Physics3DTest, NestedBodiesFollowTeleportsButNotTheirParentsFlight) {
     EXPECT_TRUE(Near(Find("free").RequireComponent<Rigidbody>().Position(), Vec3(-1, 0, 0), 1e-3f));
 }
 
+TEST_F(Physics3DTest, AColliderBelongsToTheNearestBodyThatIsSwitchedOn) {
+    GameObject& root = Build(R"({"components": {"Rigidbody": {"gravityScale": 0}}, "children": {
+        "inner": {"components": {"Rigidbody": {"enabled": false}, "BoxCollider": {}}}}})");
+    const auto& collider = Find("inner").RequireComponent<Collider>();
+    auto& outer = root.RequireComponent<Rigidbody>();
+    auto& inner = Find("inner").RequireComponent<Rigidbody>();
+    for (const bool innerOn : {false, true}) {
+        inner.SetEnabled(innerOn);
+        const Rigidbody* owner = innerOn ? &inner : &outer;
+        EXPECT_EQ(collider.AttachedRigidbody(), owner) << innerOn;
+        EXPECT_EQ(Physics3D::Raycast({0, 0, -5}, kForward, 10)->rigidbody, owner) << innerOn;
+        EXPECT_EQ(outer.AttachedColliders().size(), innerOn ? 0U : 1U) << innerOn;
+    }
+}
+
 TEST_F(Physics3DTest, FiltersTakeEffectOnRestingBodies) {
     auto& floor = Floor().RequireComponent<Collider>();
     const std::function<void(Collider&)> filters[] = {

@@ -74,11 +74,8 @@ void Fixture::Sync() {
 }
 
 Body* Fixture::FindBody() const {
-    for (const GameObject* object = &_collider.GetGameObject(); object != nullptr; object = object->Parent()) {
-        const auto* body = object->GetComponent<Rigidbody>();
-        if (body != nullptr && body->IsActiveAndEnabled()) return &Body::Of(*body);
-    }
-    return nullptr;
+    Rigidbody* body = _collider.AttachedRigidbody();
+    return body != nullptr && body->IsActiveAndEnabled() ? &Body::Of(*body) : nullptr;
 }
 
 Pose Fixture::MeasurePose(const Body* relativeTo) const {
