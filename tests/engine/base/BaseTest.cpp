@@ -1,6 +1,27 @@
+#include <fmt/format.h>
+
 #include "engine/base/Event.h"
 #include "engine/base/Random.h"
 #include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// Counts how often it is written out.
+struct Costly {
+    int* writes;
+};
+
+}  // namespace
+}  // namespace engine
+
+template <>
+struct fmt::formatter<engine::Costly> : fmt::formatter<int> {
+    template <class Context>
+    auto format(const engine::Costly& costly, Context& context) const {
+        return fmt::formatter<int>::format(++*costly.writes, context);
+    }
+};
 
 namespace engine {
 namespace {
@@ -36,6 +57,21 @@ TEST(Event, CallsASnapshotInOrderAndSkipsTheDead) {
     EXPECT_EQ(std::exchange(log, ""), "a!a");
     event.Raise(2);
     EXPECT_EQ(log, "a!l");
+}
+
+TEST(Log, DebugLinesAreOffByDefaultAndNotEvenFormattedThen) {
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel /*level*/, std::string_view line) { lines.emplace_back(line); });
+    int writes = 0;
+    Log::Debug("{}", Costly{&writes});
+    Log::Info("{}", Costly{&writes});
+    EXPECT_EQ(writes, 1);
+
+    Log::SetLevel(LogLevel::Debug);
+    Log::Debug("{}", Costly{&writes});
+    Log::SetLevel(LogLevel::Info);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(Ref, TestsFalseAndThrowsOnceItsTargetIsGone) {
