@@ -156,6 +156,20 @@ TEST_F(Physics2DTest, AKinematicTriggerReportsAStaticFloor) {
     EXPECT_EQ(witness.inside, 0);
 }
 
+TEST_F(Physics2DTest, AStaticTriggerReportsStaticAndKinematicCollidersAndOtherTriggers) {
+    const auto trigger = [](Vec2 at) -> Witness2D& {
+        return Watch(Build(R"({"components": {"CircleCollider2D": {"isTrigger": true}}})", {.position = WithZ(at)})
+                         .RequireComponent<Collider2D>());
+    };
+    const Witness2D& probe = trigger({0, 0});
+    Build(R"({"position": [0, -0.8], "components": {"BoxCollider2D": {}}})");
+    Box({0.8f, 0}, R"("isKinematic": true)");
+    const Witness2D& other = trigger({-0.8f, 0.3f});
+    Steps(3);
+    EXPECT_EQ(probe.inside, 3);
+    EXPECT_EQ(other.inside, 1);
+}
+
 TEST_F(Physics2DTest, AKinematicMoveCarriesWhatLiesOnIt) {
     Rigidbody2D& tray = Box({0, 0}, R"("isKinematic": true)");
     const Rigidbody2D& load = Box({0, 1});

@@ -211,6 +211,17 @@ TEST_F(Physics3DTest, KinematicTriggerReportsAStaticFloorToBothSides) {
     EXPECT_EQ(floorLog.lines, (Lines{"enter probe", "exit probe"}));
 }
 
+TEST_F(Physics3DTest, AStaticTriggerReportsStaticAndKinematicCollidersAndOtherTriggers) {
+    const PhysicsLog& log = Thing("probe", {}, R"("SphereCollider": {"isTrigger": true})").AddComponent<PhysicsLog>();
+    Thing("wall", {0, -0.8f, 0}, R"("BoxCollider": {})");
+    Thing("lift", {0.8f, 0, 0}, R"("BoxCollider": {}, "Rigidbody": {"isKinematic": true})");
+    const PhysicsLog& ghost =
+        Thing("ghost", {-0.8f, 0.3f, 0}, R"("SphereCollider": {"isTrigger": true})").AddComponent<PhysicsLog>();
+    Steps(3);
+    EXPECT_EQ(log.lines, (Lines{"enter wall", "enter lift", "enter ghost"}));
+    EXPECT_EQ(ghost.lines, Lines{"enter probe"});
+}
+
 TEST_F(Physics3DTest, ListenersMayTearDownWhatTheyHit) {
     struct Wrecker : Component, ICollisionListener {
         void OnCollisionEnter(const Collision& collision) override {
