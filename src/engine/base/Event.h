@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Object.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
 };
 
 /// A list of listeners. Raising it calls a snapshot of them in order and skips those whose owner is gone.
+/// An exception ends the one listener that threw it.
 /// As a component's setting it is wired in content.
 template <class... Args>
 class Event {
@@ -76,7 +78,7 @@ public:
         if (!_listeners) return;
         const std::shared_ptr<const List> snapshot = _listeners;
         for (const Listener& listener : *snapshot) {
-            if (listener.owner.IsAlive()) listener.callback(args...);
+            if (listener.owner.IsAlive()) Guarded([&] { listener.callback(args...); });
         }
     }
 

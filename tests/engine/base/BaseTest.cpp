@@ -74,6 +74,20 @@ TEST(Log, DebugLinesAreOffByDefaultAndNotEvenFormattedThen) {
     EXPECT_EQ(lines, (std::vector<std::string>{"1", "2"}));
 }
 
+TEST(Event, AListenerThatThrowsEndsAloneAndIsLogged) {
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogLevel /*level*/, std::string_view line) { lines.emplace_back(line); });
+    std::string log;
+    Ear ear(log, 'a');
+    Event<> event;
+    event.Add(&ear, [] { throw InvalidOperation("deaf"); });
+    event.Add(&ear, &Ear::Hear);
+    event.Raise();
+    Log::SetSink(nullptr);
+    EXPECT_EQ(log, "a");
+    EXPECT_EQ(lines, std::vector<std::string>{"deaf"});
+}
+
 TEST(Ref, TestsFalseAndThrowsOnceItsTargetIsGone) {
     std::string log;
     auto ear = std::make_unique<Ear>(log, 'a');
