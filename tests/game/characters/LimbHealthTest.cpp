@@ -83,13 +83,14 @@ protected:
         return weapon;
     }
 
-    std::string Refusal(const std::string& name) const {
-        try {
-            Lose(name);
-        } catch (const InvalidOperation& error) {
-            return error.what();
-        }
-        return "";
+    /// The error that losing the limb logged, if any.
+    std::string Refusal(const std::string& name) {
+        const size_t before = _errors.size();
+        Lose(name);
+        if (_errors.size() == before) return "";
+        const std::string refusal = _errors.back();
+        TakeError(refusal);
+        return refusal;
     }
 
     Ref<GameObject> _character;
