@@ -73,8 +73,8 @@ TEST_F(SlingshotFlowTest, AWinCountsOnceTheShotRestsAndIsResumedInANewRun) {
 // The verdict comes when the last shot rests, so what that shot knocks over has to have fallen by then. These
 // shots, low into the first hut and lobbed onto the roofs, once left a robot to topple after the level was lost.
 TEST_F(SlingshotFlowTest, TheFirstLevelsLastShotIsJudgedOnceItsRobotsHaveFallen) {
-    for (const Vec2& aim : {Vec2(-24.4f, 5.1f), Vec2(-23.08f, 3.9f), Vec2(-22.38f, 3.13f), Vec2(-23.26f, 4.28f),
-                            Vec2(-24.35f, 5.69f)}) {
+    for (const Vec2& aim :
+         {Vec2(-24.4f, 5.1f), Vec2(-23.08f, 3.9f), Vec2(-22.38f, 3.13f), Vec2(-23.26f, 4.28f), Vec2(-24.35f, 5.69f)}) {
         EnterLevel(0);
         Play("wait 1.9\ndown 0 -21 5.1\nup 0\nwait 5.5\ndown 0 -21 5.1\nup 0\nwait 5.5");
         const Ref<RazirEvidadisLevelController> level = Scene::FindFirst<RazirEvidadisLevelController>();
