@@ -39,6 +39,7 @@ void RequestGles3() {
 
 Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
     const bool onScreen = kind == Kind::OnScreen;
+    LimitSoftwareRasteriserThreads();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, onScreen ? nullptr : "offscreen",
                             onScreen ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
     if (!onScreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -46,7 +47,6 @@ Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
     if (onScreen && FellBackToBlindDriver()) Fail("No display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
 
     RequestGles3();
-    LimitSoftwareRasteriserThreads();
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
