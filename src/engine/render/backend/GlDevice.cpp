@@ -167,13 +167,14 @@ bool GlDevice::Draw(const DrawList& list) {
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const glm::ivec4& area : changed) Redraw(list, area);
     _uncopied.insert(_uncopied.end(), changed.begin(), changed.end());
+    if (_uncopied.size() > kMostCopies) _uncopied = {{0, 0, size}};  // also bounds it where nothing is ever copied
     _drawn = list.GetFootprint();
     return true;
 }
 
 void GlDevice::CopyToBackBuffer(bool onlyChanges) {
     const glm::ivec2 size = _drawn.screenSize;
-    if (!onlyChanges || size != _copiedSize || _uncopied.size() > kMostCopies) _uncopied = {{0, 0, size}};
+    if (!onlyChanges || size != _copiedSize) _uncopied = {{0, 0, size}};
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     for (const glm::ivec4& box : _uncopied)
         glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
