@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/Arena.h"
 #include "engine/base/Errors.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ private:
     friend class Object;
 
     struct Cell {
+        static void* operator new(size_t size) { return Arena::Take(size); }
+        static void operator delete(void* memory, size_t size) { Arena::Give(memory, size); }
+
         uint32_t holders = 1;
         bool alive = true;
     };
@@ -51,6 +55,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Expire(); }
+
+    static void* operator new(size_t size) { return Arena::Take(size); }
+    static void operator delete(void* memory, size_t size) { Arena::Give(memory, size); }
 
 protected:
     /// From here on every `Ref` to this object tests false.

@@ -3,11 +3,20 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include "engine/base/Arena.h"
 #include "engine/physics3d/bullet/Link.h"
 #include "engine/physics3d/bullet/World.h"
 
 namespace engine::bullet {
 namespace {
+
+void* TakeMemory(size_t size, int alignment) {
+    return Arena::TakeTagged(size, static_cast<size_t>(alignment));
+}
+
+// Bullet's bodies, shapes, pairs and contacts are walked over at every step, so they live in the arena too. This is
+// set before Bullet allocates anything and kept for the whole run, so memory always goes back to where it came from.
+[[maybe_unused]] const bool kBulletUsesArena = (btAlignedAllocSetCustomAligned(TakeMemory, Arena::GiveTagged), true);
 
 constexpr float kSleepSpinPerSpeed = 3.0f;  // a typical body's rim is a third of a unit from its centre
 
