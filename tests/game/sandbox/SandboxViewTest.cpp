@@ -14,6 +14,7 @@ using namespace testing_support;
 class SandboxViewTest : public PlayTest {
 protected:
     static constexpr float kStartSize = 4.3f;
+    static constexpr float kUnitsPerPixel = 2.0f * kStartSize / 720.0f;
     const Vec2 _start{0.0f, 1.55f};
 
     void SetUp() override { Play("press Sandbox\nwait 0.3"); }
@@ -51,8 +52,9 @@ TEST_F(SandboxViewTest, OneFingerPansOnlyFromEmptySpace) {
     Drag({640, 670}, {300, 400});
     EXPECT_TRUE(Near(View(), _start, 0.01f));
 
+    // The world stays under the finger on both axes: a screen height of 720 pixels shows 2 × 4.3 units.
     Drag({640, 500}, {320, 428});
-    EXPECT_TRUE(Near(View(), _start + 13.0f * Vec2(0.25f, 0.1f), 0.01f));
+    EXPECT_TRUE(Near(View(), _start + Vec2(320.0f, 72.0f) * kUnitsPerPixel, 0.01f));
 }
 
 TEST_F(SandboxViewTest, APinchZoomsWithinLimitsButNotWhileDraggingOrFromOnePoint) {
@@ -90,14 +92,14 @@ TEST_F(SandboxViewTest, TheTwoFingerCameraIgnoresFingersOnTheHudAndRestsOnASelec
     AddContent("scenes/TwoFingerYard",
                R"({"base": "scenes/MainScene", "children": {"View": {"children": {"VirtualCamera": {
         "components": {"SandboxCameraController": null, "SandboxCameraController2Finger": {
-            "virtualCamera": ".", "followObject": "../CameraFollow", "touchPanMultiplier": 10, "minMaxZoom": [2, 8]}}}}}}})");
+            "virtualCamera": ".", "followObject": "../CameraFollow", "touchPanMultiplier": 8.6, "minMaxZoom": [2, 8]}}}}}}})");
     _engine->OpenScene("TwoFingerYard");
     Drag({640, 500}, {320, 500});
     TwoFingers({640, 670}, {700, 400}, {640, 670}, {1000, 400});
     EXPECT_TRUE(Near(View(), _start, 0.01f));
 
     TwoFingers({600, 400}, {700, 400}, {422, 400}, {622, 400});
-    EXPECT_TRUE(Near(View(), _start + Vec2(1.0f, 0.0f), 0.01f));
+    EXPECT_TRUE(Near(View(), _start + Vec2(128.0f * kUnitsPerPixel, 0.0f), 0.01f));
     EXPECT_NEAR(Size(), kStartSize / 2.0f, 0.01f);
 
     Play("pick crate\ntap 3 2\npress CloseBuildMenu\nwait 1\ntap 3 0.4\nwait 1");

@@ -2,6 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/inject/Contracts.h"
+#include "engine/scene/Screen.h"
 #include "game/core/TouchManager.h"
 
 namespace game {
@@ -24,8 +25,10 @@ protected:
     void EaseZoom(float seconds) const;
     /// Takes the separation of two fingers in two frames. Fingers on one point leave the zoom alone.
     void Pinch(const Vec2& previousDistance, const Vec2& currentDistance);
-    /// Moves the view so that the world goes with fingers that travelled this fraction of the screen.
+    /// Moves the view so that the world goes with fingers that travelled this many screen heights.
     void Pan(const Vec2& travel) const;
+    /// A point on the screen in screen heights: one unit on both axes, so that a wide screen pans as far up as across.
+    static Vec2 InScreenHeights(const Vec2& pixels) { return pixels / Screen::Size().y; }
 
     Ref<TouchManager> _touchManager;
     Ref<Transform> _followObject;
@@ -33,7 +36,7 @@ protected:
 private:
     Ref<VirtualCamera> _virtualCamera;
     Ref<VirtualCamera> _vcam;          // on this object
-    float _touchPanMultiplier = 1.0f;  // world units for a whole screen of travel
+    float _touchPanMultiplier = 1.0f;  // world units for a screen height of travel at the starting zoom
     float _zoomLerpSpeed;
     Vec2 _minMaxZoom;  // orthographic sizes
     float _targetZoom = 0.0f;

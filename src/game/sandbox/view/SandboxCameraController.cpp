@@ -5,7 +5,6 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Screen.h"
 
 namespace game {
 
@@ -36,7 +35,7 @@ void SandboxCameraController::Dispose() {
 
 void SandboxCameraController::HandleTouch(const TouchDTO& touch) {
     _usedTouch = touch;
-    _lastTouchPos = XY(_touchManager->TouchScreenPositionPercent());
+    _lastTouchPos = InScreenHeights(XY(_touchManager->TouchScreenPos()));
     _touchStartedOnNothing = !touch.TouchObject;
 }
 
@@ -52,7 +51,7 @@ bool SandboxCameraController::FollowPinch() {
         _previousDistance = {};
         return true;
     }
-    const Vec2 currentDistance = (touches[0].position - touches[1].position) / Screen::Size();
+    const Vec2 currentDistance = InScreenHeights(touches[0].position - touches[1].position);
     const Vec2 previousDistance = std::exchange(_previousDistance, currentDistance);
     if (IsNearZero(previousDistance)) return false;
     Pinch(previousDistance, currentDistance);
@@ -60,7 +59,7 @@ bool SandboxCameraController::FollowPinch() {
 }
 
 void SandboxCameraController::FollowFinger() {
-    const Vec2 position = XY(_touchManager->TouchScreenPositionPercent());
+    const Vec2 position = InScreenHeights(XY(_touchManager->TouchScreenPos()));
     Pan((position - _lastTouchPos) * (TargetZoom() / _startZoom));
     SetTarget(*_followObject);
     _lastTouchPos = position;

@@ -4,7 +4,6 @@
 
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Screen.h"
 #include "game/entities/SpawnableEntity.h"
 
 namespace game {
@@ -46,7 +45,7 @@ void SandboxCameraController2Finger::Update() {
 std::vector<Vec2> SandboxCameraController2Finger::FreeFingers() const {
     std::vector<Vec2> fingers;
     for (const Touch& touch : Input::Touches()) {
-        if (!_touchManager->DetectUIWithRaycast(touch.position)) fingers.push_back(touch.position / Screen::Size());
+        if (!_touchManager->DetectUIWithRaycast(touch.position)) fingers.push_back(InScreenHeights(touch.position));
     }
     return fingers;
 }
