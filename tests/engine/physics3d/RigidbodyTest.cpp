@@ -73,6 +73,35 @@ TEST_F(Physics3DTest, CollisionKeepsMomentumAndReportsItsImpulse) {
     EXPECT_TRUE(Near(log.contact.normal, kRight));
 }
 
+TEST_F(Physics3DTest, CapsulesAndSpheresMeetAtTheirEndsAndSides) {
+    struct Case {
+        const char* other;
+        Vec3 position;
+        bool touches;
+    };
+    // The first body is a capsule along x from -0.5 to 0.5, 0.1 thick.
+    const Case cases[] = {
+        {R"("CapsuleCollider": {"radius": 0.1, "height": 1})", {0.59f, 0.3f, 0}, true},  // upright beside its end
+        {R"("CapsuleCollider": {"radius": 0.1, "height": 1})", {0.75f, 0.3f, 0}, false},
+        {R"("CapsuleCollider": {"radius": 0.1, "height": 1})", {-0.2f, 0.59f, 0}, true},  // standing on it
+        {R"("CapsuleCollider": {"radius": 0.1, "height": 1})", {-0.2f, 0.7f, 0}, false},
+        {R"("SphereCollider": {"radius": 0.2})", {-0.69f, 0, 0}, true},  // at its other end
+        {R"("SphereCollider": {"radius": 0.2})", {0, 0.4f, 0}, false},
+    };
+    Physics3D::SetGravity({});
+    float x = 0;
+    for (const Case& test : cases) {
+        const Rigidbody& rod = Thing("rod", {x += 5, 0, 0}, R"("Rigidbody": {},
+            "CapsuleCollider": {"radius": 0.1, "height": 1, "direction": "X"})")
+                                   .RequireComponent<Rigidbody>();
+        const PhysicsLog& log = Watch(rod);
+        Thing("other", rod.Position() + test.position, std::string(test.other) + R"(, "Rigidbody": {})");
+        Steps(3);
+        EXPECT_EQ(log.lines, test.touches ? Lines{"hit other"} : Lines{})
+            << test.other << " at " << test.position.x << ", " << test.position.y;
+    }
+}
+
 TEST_F(Physics3DTest, RestingContactBeginsOnceAndCarriesTheWeight) {
     Floor();
     const PhysicsLog& log = Watch(Box({0, 0.6f, 0}, R"("mass": 5)"));

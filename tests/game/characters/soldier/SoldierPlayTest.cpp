@@ -273,7 +273,8 @@ TEST_F(SoldierPlayTest, ASeveredLimbIsDraggedWithoutItsSoldier) {
 
 TEST_F(SoldierPlayTest, APileOfTwentyComesToRest) {
     Do("pick soldier");
-    for (int i = 0; i < 60 && Soldiers().size() < 20; ++i) Do("tap {} 3.7\nwait 0.55", 0.25f * (i % 3));
+    // A tap fails while the last soldier still falls through the spot, and how often that happens is chance.
+    for (int i = 0; i < 120 && Soldiers().size() < 20; ++i) Do("tap {} 3.7\nwait 0.55", 0.25f * (i % 3));
     ASSERT_EQ(Soldiers().size(), 20U);
 
     const auto isAtRest = [](GameObject* soldier) { return RigOf(*soldier).TopSpeed() < 0.25f; };
