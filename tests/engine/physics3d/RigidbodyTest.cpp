@@ -132,6 +132,17 @@ TEST_F(Physics3DTest, StackSleepsAndWakesWhenItsSupportGoes) {
     EXPECT_NEAR(stack.back()->Position().y, 8.5f, 0.05f);
 }
 
+TEST_F(Physics3DTest, OnlyTouchingKeepsABodyAwakeBesideOneThatNeverSleeps) {
+    Floor();
+    for (const auto& [gap, keptAwake] : {std::pair(0.04f, false), std::pair(0.0f, true)}) {
+        const float x = gap > 0 ? -3.0f : 3.0f;
+        Box({x, 0.5f, 0}).SetSleepThreshold(0);
+        const Rigidbody& beside = Box({x + 1 + gap, 0.5f, 0});
+        Seconds(3);
+        EXPECT_EQ(beside.IsSleeping(), !keptAwake) << "gap " << gap;
+    }
+}
+
 TEST_F(Physics3DTest, FastBodiesDoNotTunnel) {
     Floor(0.1f);
     const char* shapes[] = {R"("SphereCollider": {"radius": 0.05})", R"("BoxCollider": {"size": [0.2, 2]})",

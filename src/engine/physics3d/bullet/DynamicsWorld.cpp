@@ -3,11 +3,9 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/physics3d/bullet/Body.h"
 
@@ -45,94 +43,38 @@ bool DescribeContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, 
     return true;
 }
 
-/// A sphere or capsule as the points within `radius` of the segment from `start` to `end`.
-struct Rounded {
-    btVector3 start;
-    btVector3 end;
-    float radius = 0.0f;
-};
-
-std::optional<Rounded> RoundedOf(const btCollisionObject& object) {
-    const btCollisionShape& shape = *object.getCollisionShape();
-    const btTransform& pose = object.getWorldTransform();
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        return Rounded{pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
-    }
-    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-        const btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
-        return Rounded{pose.getOrigin() - half, pose.getOrigin() + half, capsule.getRadius()};
-    }
-    return std::nullopt;
-}
-
-/// The squared distance between the closest points of two segments.
-float SquaredDistance(const Rounded& one, const Rounded& other) {
-    const btVector3 d1 = one.end - one.start;
-    const btVector3 d2 = other.end - other.start;
-    const btVector3 r = one.start - other.start;
-    const float a = d1.length2();
-    const float e = d2.length2();
-    const float f = d2.dot(r);
-    constexpr float kPoint = 1e-8f;
-    float s = 0.0f;
-    float t = 0.0f;
-    if (a <= kPoint && e <= kPoint) return r.length2();
-    if (a <= kPoint) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        const float c = d1.dot(r);
-        if (e <= kPoint) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            const float b = d1.dot(d2);
-            const float denominator = a * e - b * b;
-            s = denominator > kPoint ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0.0f) {
-                t = 0.0f;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1.0f) {
-                t = 1.0f;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+/// Bullet joins two bodies into one island as soon as their padded boxes meet, so that a heap is solved, put to sleep
+/// and held back from tunnelling together with everything merely near it. Here only contacts and joints join bodies.
+class ContactIslands final : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        int count = 0;
+        btCollisionObjectArray& objects = world->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->isStaticOrKinematicObject()) objects[i]->setIslandTag(count++);
+            objects[i]->setCompanionId(-1);
+            objects[i]->setHitFraction(1.0f);
+        }
+        initUnionFind(count);
+        btPersistentManifold* const* manifolds = dispatcher->getInternalManifoldPointer();
+        for (int i = 0, total = dispatcher->getNumManifolds(); i < total; ++i) {
+            const btCollisionObject& a = *manifolds[i]->getBody0();
+            const btCollisionObject& b = *manifolds[i]->getBody1();
+            if (manifolds[i]->getNumContacts() > 0 && a.mergesSimulationIslands() && b.mergesSimulationIslands()) {
+                getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
             }
         }
     }
-    return (one.start + d1 * s - (other.start + d2 * t)).length2();
-}
-
-/// True for two spheres or capsules too far apart for Bullet to keep even a contact that is merely close.
-bool AreClearlyApart(const btCollisionObject& a, const btCollisionObject& b) {
-    constexpr float kClearance = 0.05f;  // more than the distance at which Bullet drops a contact point
-    const std::optional<Rounded> one = RoundedOf(a);
-    if (!one) return false;
-    const std::optional<Rounded> other = RoundedOf(b);
-    if (!other) return false;
-    const float reach = one->radius + other->radius + kClearance;
-    return SquaredDistance(*one, *other) > reach * reach;
-}
-
-/// The broadphase pairs boxes that it has padded, and in a heap most of those pairs are apart. They are spared the
-/// narrow phase, and their manifolds are freed so that neither the solver nor the contact reports walk over them.
-void CollideIfNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const btBroadphaseProxy& a = *pair.m_pProxy0;
-    const btBroadphaseProxy& b = *pair.m_pProxy1;
-    if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax) &&
-        !AreClearlyApart(*static_cast<const btCollisionObject*>(a.m_clientObject),
-                         *static_cast<const btCollisionObject*>(b.m_clientObject))) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    } else if (btCollisionAlgorithm* algorithm = std::exchange(pair.m_algorithm, nullptr)) {
-        algorithm->~btCollisionAlgorithm();
-        dispatcher.freeCollisionAlgorithm(algorithm);
-    }
-}
+};
 
 }  // namespace
 
 DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase,
                              btConstraintSolver& solver, btCollisionConfiguration& configuration)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
-    dispatcher.setNearCallback(CollideIfNear);
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(ContactIslands), 16)) ContactIslands;
     gContactAddedCallback = DescribeContact;
     gCompoundChildShapePairCallback = PiecesCanTouch;
     gCompoundCompoundChildShapePairCallback = PiecesCanTouch;

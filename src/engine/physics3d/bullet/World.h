@@ -7,6 +7,7 @@
 #include "engine/physics3d/Joint.h"
 #include "engine/physics3d/bullet/Broadphase.h"
 #include "engine/physics3d/bullet/ContactReporter.h"
+#include "engine/physics3d/bullet/Dispatcher.h"
 #include "engine/physics3d/bullet/DynamicsWorld.h"
 #include "engine/physics3d/bullet/JointSolver.h"
 #include "engine/physics3d/bullet/TriggerReporter.h"
@@ -70,7 +71,7 @@ private:
     void ReportBrokenJoints();
 
     btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
+    Dispatcher _dispatcher{_configuration};
     Broadphase _broadphase;
     JointSolver _solver;
     DynamicsWorld _dynamics{_dispatcher, _broadphase, _solver, _configuration};
