@@ -72,6 +72,7 @@ public:
 DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase,
                              btConstraintSolver& solver, btCollisionConfiguration& configuration)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    // Bullet has made its own manager; the world frees this one in its place, as its own.
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
     m_islandManager = new (btAlignedAlloc(sizeof(ContactIslands), 16)) ContactIslands;
