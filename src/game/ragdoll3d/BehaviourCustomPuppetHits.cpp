@@ -21,7 +21,9 @@ float CrowdFactor() {
 float ImpulseMlpOf(const Rigidbody* body) {
     const auto* broadcaster = body != nullptr ? body->GetComponent<MuscleCollisionBroadcaster>() : nullptr;
     if (broadcaster == nullptr || broadcaster->GetPuppet() == nullptr) return 1.0f;
-    return broadcaster->GetPuppet()->Muscles()[broadcaster->MuscleIndex()].state.impulseMlp;
+    const auto& muscles = broadcaster->GetPuppet()->Muscles();
+    const int index = broadcaster->MuscleIndex();
+    return index >= 0 && index < std::ssize(muscles) ? muscles[index].state.impulseMlp : 1.0f;
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(RemoteValuesTest, ABadAnswerLeavesAReasonAndTheDefaultsOrWhatIsValid) {
     };
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
     const std::vector<Case> cases{
-        {{.status = 500}, "All 3 attempts failed: The server answered 500", 3, 120, "none"},
+        {{.status = 500}, "All 3 attempts failed: runtime_error: The server answered 500", 3, 120, "none"},
         {{.body = std::string(2'000'000, ' ')}, "too large", 3, 120, "none"},
         {{.body = "<html>\xff"}, "FetchComplete was unsuccessful\nLastFetchStatus: Failure", 1, 120, "none"},
         {{.body = "[1]"}, "expected an object", 1, 120, "none"},
