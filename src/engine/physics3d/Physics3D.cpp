@@ -93,6 +93,11 @@ std::vector<Collider*> Physics3D::OverlapBox(const Vec3& center, const Vec3& hal
     return bullet::FindOverlaps({.core = glm::abs(halfExtents)}, {center, rotation}, layers);
 }
 
+int Physics3D::OverlapBoxNonAlloc(const Vec3& center, const Vec3& halfExtents, std::span<Collider*> results,
+                                  const Quat& rotation, LayerMask layers) {
+    return bullet::FindBoxOverlaps(glm::abs(halfExtents), {center, rotation}, layers, results);
+}
+
 std::vector<Collider*> Physics3D::OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius,
                                                  LayerMask layers) {
     const auto [shape, pose] = CapsuleBetween(point1, point2, radius);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/System.h"
@@ -54,6 +55,10 @@ public:
                                                  LayerMask layers = kDefaultQueryLayers);
     static std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation = {},
                                              LayerMask layers = kDefaultQueryLayers);
+    /// The nearest of what `OverlapBox` finds, as many as `results` holds; returns how many it wrote there. Meant to be
+    /// asked often: it allocates nothing.
+    static int OverlapBoxNonAlloc(const Vec3& center, const Vec3& halfExtents, std::span<Collider*> results,
+                                  const Quat& rotation = {}, LayerMask layers = kDefaultQueryLayers);
 
     /// All the real time spent inside Bullet's step so far, for the benchmark.
     static double SecondsInBullet();

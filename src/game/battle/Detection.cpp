@@ -8,11 +8,11 @@
 namespace game {
 
 int GetHits(DetectorHits& hits, const Vec3& center, const Vec3& halfExtents, LayerMask layers) {
-    const std::vector<Collider*> found = Physics3D::OverlapBox(center, halfExtents, {}, layers);
-    const size_t count = std::min(found.size(), hits.size());
+    std::array<Collider*, MAX_HITS> found{};
+    const int count = Physics3D::OverlapBoxNonAlloc(center, halfExtents, found, {}, layers);
     if (count == 0) hits = {};
     std::copy_n(found.begin(), count, hits.begin());
-    return static_cast<int>(count);
+    return count;
 }
 
 void SortByDistance(DetectorHits& hits, int count, const Vec3& origin) {

@@ -74,6 +74,24 @@ TEST_F(QueryTest, OverlapsAreExactAndNearestFirst) {
     EXPECT_EQ(Names(Physics3D::OverlapBox({0, 1, 0}, {0.7f, 0.1f, 0}, FromEuler({0, 0, 90}))), Lines{"home"});
 }
 
+TEST_F(QueryTest, ABoxQueryIntoABufferKeepsTheNearestItHasRoomFor) {
+    const Vec3 center{4, 0, 0};
+    const Vec3 half{3.6f, 0.5f, 0.5f};
+    ASSERT_EQ(Names(Physics3D::OverlapBox(center, half)), (Lines{"ball", "twin", "far", "home"}));
+    for (const auto& [room, expected] : {std::pair{2, Lines{"ball", "twin"}},
+                                         {4, Lines{"ball", "twin", "far", "home"}},
+                                         {6, Lines{"ball", "twin", "far", "home"}}}) {
+        std::array<Collider*, 6> buffer{};
+        const int count = Physics3D::OverlapBoxNonAlloc(center, half, std::span(buffer).first(room));
+        EXPECT_EQ(Names(std::vector<Collider*>(buffer.begin(), buffer.begin() + count)), expected) << room;
+        EXPECT_TRUE(std::all_of(buffer.begin() + count, buffer.end(), [](const Collider* c) { return c == nullptr; }));
+    }
+    std::array<Collider*, 2> none{};
+    EXPECT_EQ(Physics3D::OverlapBoxNonAlloc({0, 9, 0}, half, none), 0);
+    EXPECT_EQ(Physics3D::OverlapBoxNonAlloc({1.5f, 0, 0}, Vec3(0.1f), none, {}, LayerMask::Of(2)), 1);
+    EXPECT_EQ(none[0]->Name(), "hidden");
+}
+
 TEST_F(QueryTest, BoundsAndClosestPointsFollowTurnAndScale) {
     GameObject& rod = Thing("rod", {0, 5, 0}, R"("CapsuleCollider": {"enabled": false, "center": [0, 1]})");
     rod.GetTransform().SetEulerAngles({0, 0, 90});

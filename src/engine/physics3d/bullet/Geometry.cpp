@@ -23,13 +23,15 @@ bool Pose::IsNear(const Pose& other) const {
     return SqrLength(position - other.position) + SqrLength(Vec3(turn.x, turn.y, turn.z)) < kTolerance * kTolerance;
 }
 
+btBoxShape MakeBox(const Vec3& halfExtents) {
+    btBoxShape box(ToBullet(halfExtents));
+    box.setMargin(std::min(kBoxRounding, 0.25f * std::min({halfExtents.x, halfExtents.y, halfExtents.z})));
+    return box;
+}
+
 std::unique_ptr<btConvexInternalShape> MakeShape(const ColliderShape& shape) {
     const Vec3& core = shape.core;
-    if (shape.radius <= 0.0f) {
-        auto box = std::make_unique<btBoxShape>(ToBullet(core));
-        box->setMargin(std::min(kBoxRounding, 0.25f * std::min({core.x, core.y, core.z})));
-        return box;
-    }
+    if (shape.radius <= 0.0f) return std::make_unique<btBoxShape>(MakeBox(core));
     if (core.x > 0.0f) return std::make_unique<btCapsuleShapeX>(shape.radius, 2.0f * core.x);
     if (core.y > 0.0f) return std::make_unique<btCapsuleShape>(shape.radius, 2.0f * core.y);
     return std::make_unique<btSphereShape>(shape.radius);

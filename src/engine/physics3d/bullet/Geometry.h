@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 
 #include <memory>
@@ -36,6 +37,8 @@ struct Pose {
 };
 
 std::unique_ptr<btConvexInternalShape> MakeShape(const ColliderShape& shape);
+/// A box as `MakeShape` makes one, held in place.
+btBoxShape MakeBox(const Vec3& halfExtents);
 
 /// A convex shape somewhere in the world.
 struct PlacedShape {

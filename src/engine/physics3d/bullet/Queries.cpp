@@ -1,5 +1,7 @@
 #include "engine/physics3d/bullet/Queries.h"
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -19,17 +21,23 @@ struct Found {
     Vec3 normal{};
 };
 
-/// Asks `test(fixture, placed)` about every fixture of the layers in the box, and sorts what it finds.
+/// Asks `test(fixture, placed)` about every fixture of the layers in the box, and sorts what it finds into `all`.
 template <class Test>
-std::vector<Found> Search(const Box& box, LayerMask layers, const Test& test) {
-    std::vector<Found> all;
-    if (!IsFinite(FromBullet(box.max - box.min))) return all;
+void Search(const Box& box, LayerMask layers, const Test& test, std::vector<Found>& all) {
+    all.clear();
+    if (!IsFinite(FromBullet(box.max - box.min))) return;
     World& world = World::Get();
     world.Sync();
     world.Dynamics().ForEachFixtureIn(box, layers, [&](const Fixture& fixture, const PlacedShape& placed) {
         if (const std::optional<Found> found = test(fixture, placed)) all.push_back(*found);
     });
     std::ranges::sort(all, {}, [](const Found& found) { return std::tuple(found.distance, found.fixture->Id()); });
+}
+
+template <class Test>
+std::vector<Found> Search(const Box& box, LayerMask layers, const Test& test) {
+    std::vector<Found> all;
+    Search(box, layers, test, all);
     return all;
 }
 
@@ -46,6 +54,13 @@ std::vector<RaycastHit> AsHits(const std::vector<Found>& all) {
 float DistanceTo(const Fixture& fixture, const PlacedShape& placed, const Vec3& point) {
     const Vec3 local = FromBullet(placed.pose.invXform(ToBullet(point)));
     return glm::distance(local, fixture.Size().ClosestPoint(local));
+}
+
+/// Whether a fixture overlaps the volume, and if so how far it is from `center`.
+std::optional<Found> OverlapOf(const PlacedShape& volume, const Vec3& center, const Fixture& fixture,
+                               const PlacedShape& placed) {
+    if (!Overlap(volume, placed)) return std::nullopt;
+    return Found{&fixture, DistanceTo(fixture, placed, center)};
 }
 
 }  // namespace
@@ -97,9 +112,8 @@ std::vector<RaycastHit> CastShape(const ColliderShape& shape, const Pose& pose, 
 std::vector<Collider*> FindOverlaps(const ColliderShape& shape, const Pose& pose, LayerMask layers) {
     const auto convex = MakeShape(shape);
     const PlacedShape volume{*convex, pose.ToTransform()};
-    const auto test = [&](const Fixture& fixture, const PlacedShape& placed) -> std::optional<Found> {
-        if (!Overlap(volume, placed)) return std::nullopt;
-        return Found{&fixture, DistanceTo(fixture, placed, pose.position)};
+    const auto test = [&](const Fixture& fixture, const PlacedShape& placed) {
+        return OverlapOf(volume, pose.position, fixture, placed);
     };
 
     std::vector<Collider*> colliders;
@@ -107,6 +121,19 @@ std::vector<Collider*> FindOverlaps(const ColliderShape& shape, const Pose& pose
         colliders.push_back(&found.fixture->GetCollider());
     }
     return colliders;
+}
+
+int FindBoxOverlaps(const Vec3& halfExtents, const Pose& pose, LayerMask layers, std::span<Collider*> found) {
+    static std::vector<Found> all;  // kept, so that its room is reused
+    const btBoxShape box = MakeBox(halfExtents);
+    const PlacedShape volume{box, pose.ToTransform()};
+    const auto test = [&](const Fixture& fixture, const PlacedShape& placed) {
+        return OverlapOf(volume, pose.position, fixture, placed);
+    };
+    Search(Box::Around(volume), layers, test, all);
+    const size_t count = std::min(all.size(), found.size());
+    for (size_t i = 0; i < count; ++i) found[i] = &all[i].fixture->GetCollider();
+    return static_cast<int>(count);
 }
 
 }  // namespace engine::bullet
