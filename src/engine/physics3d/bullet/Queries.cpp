@@ -133,6 +133,7 @@ int FindBoxOverlaps(const Vec3& halfExtents, const Pose& pose, LayerMask layers,
     Search(Box::Around(volume), layers, test, all);
     const size_t count = std::min(all.size(), found.size());
     for (size_t i = 0; i < count; ++i) found[i] = &all[i].fixture->GetCollider();
+    all.clear();  // keeps its room, but no fixture that may be gone by the next query
     return static_cast<int>(count);
 }
 
