@@ -9,9 +9,8 @@ namespace engine {
 template <class Listener, class Call>
 void Notify(const GameObject& object, const Call& call) {
     for (size_t i = 0, count = object.Components().size(); i < count; ++i) {
-        Component& component = *object.Components()[i];
-        auto* listener = component.As<Listener>();
-        if (listener != nullptr && component.IsActiveAndEnabled()) Guarded([&] { call(*listener); });
+        auto* listener = object.ComponentAs<Listener>(i);
+        if (listener != nullptr && object.Components()[i]->IsActiveAndEnabled()) Guarded([&] { call(*listener); });
     }
 }
 

@@ -55,17 +55,19 @@ public:
     /// This component as a T, or null: a `dynamic_cast` whose answer is remembered for each class.
     template <class T>
     T* As() {
-        constexpr int32_t kUnknown = std::numeric_limits<int32_t>::min();
-        constexpr int32_t kUnrelated = kUnknown + 1;
-        static std::vector<int32_t> offsets;
-        if (_classId >= offsets.size()) offsets.resize(_classId + 1, kUnknown);
-        int32_t& offset = offsets[_classId];
+        int32_t& offset = OffsetAs<T>(_classId);
         auto* self = reinterpret_cast<char*>(this);
-        if (offset == kUnknown) {
+        if (offset == kUnknownOffset) {
             auto* found = reinterpret_cast<char*>(dynamic_cast<std::remove_const_t<T>*>(this));
             offset = found != nullptr ? static_cast<int32_t>(found - self) : kUnrelated;
         }
         return offset != kUnrelated ? reinterpret_cast<T*>(self + offset) : nullptr;
+    }
+
+    /// Whether components of this class are known not to be a T, from an earlier `As`.
+    template <class T>
+    static bool IsUnrelated(uint32_t classId) {
+        return OffsetAs<T>(classId) == kUnrelated;
     }
 
 protected:
@@ -98,6 +100,17 @@ private:
     void Retire();
     using Object::Expire;
 
+    static constexpr int32_t kUnknownOffset = std::numeric_limits<int32_t>::min();
+    static constexpr int32_t kUnrelated = kUnknownOffset + 1;
+
+    /// Where a T starts within a component of the class, once known.
+    template <class T>
+    static int32_t& OffsetAs(uint32_t classId) {
+        static std::vector<int32_t> offsets;
+        if (classId >= offsets.size()) offsets.resize(classId + 1, kUnknownOffset);
+        return offsets[classId];
+    }
+
     GameObject* _owner = nullptr;
     uint32_t _classId = 0;
     bool _enabled = true;
@@ -112,9 +125,14 @@ private:
 // The lookups are defined here because they need the whole of `Component`.
 
 template <class T>
+T* GameObject::ComponentAs(size_t index) const {
+    return Component::IsUnrelated<T>(_componentClasses[index]) ? nullptr : _components[index]->As<T>();
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : _components) {
-        if (T* found = component->As<T>()) return found;
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (T* found = ComponentAs<T>(i)) return found;
     }
     return nullptr;
 }
@@ -122,8 +140,8 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> all;
-    for (const auto& component : _components) {
-        if (T* found = component->As<T>()) all.push_back(found);
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (T* found = ComponentAs<T>(i)) all.push_back(found);
     }
     return all;
 }
@@ -132,8 +150,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(Inactive inactive) const {
     std::vector<T*> all;
     Visit(inactive, [&](const GameObject& object) {
-        for (const auto& component : object._components) {
-            if (T* found = component->As<T>()) all.push_back(found);
+        for (size_t i = 0; i < object._components.size(); ++i) {
+            if (T* found = object.ComponentAs<T>(i)) all.push_back(found);
         }
     });
     return all;

@@ -90,6 +90,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, uint32_t classId) {
     Component& added = *_components.emplace_back(std::move(component));
+    _componentClasses.push_back(classId);
     added._owner = this;
     added._classId = classId;
     added.Wake();

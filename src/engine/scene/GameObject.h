@@ -71,6 +71,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    /// `Components()[index]` as a T, or null. One of a class known to be unrelated is not even read.
+    template <class T>
+    T* ComponentAs(size_t index) const;
+
     /// T is a component class, a base of one, or an interface.
     template <class T>
     T* GetComponent() const;
@@ -145,6 +149,7 @@ private:
     const Json* _description = nullptr;
     mutable Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<uint32_t> _componentClasses;  // beside the components, so that a lookup need not read them
     std::vector<std::unique_ptr<GameObject>> _children;
 };
 

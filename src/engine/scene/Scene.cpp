@@ -100,7 +100,12 @@ void Scene::FreeDoomed() {
         Component* doomed = component.Get();
         if (doomed == nullptr) continue;
         doomed->Expire();
-        std::erase_if(doomed->_owner->_components, [doomed](const auto& owned) { return owned.get() == doomed; });
+        GameObject& owner = *doomed->_owner;
+        const auto index =
+            std::ranges::find_if(owner._components, [doomed](const auto& owned) { return owned.get() == doomed; });
+        if (index == owner._components.end()) continue;
+        owner._componentClasses.erase(owner._componentClasses.begin() + (index - owner._components.begin()));
+        owner._components.erase(index);
     }
     std::vector<std::unique_ptr<GameObject>> remains;
     for (const Ref<GameObject>& object : std::exchange(_doomedObjects, {})) {

@@ -97,7 +97,9 @@ void Transform::Refresh() const {
 
 void Transform::Invalidate(const Transform& source) {
     _stale = true;
-    for (TransformObserver* observer : _observers) observer->OnTransformChanged(source);
+    bool rewritten = false;
+    for (TransformObserver* observer : _observers) rewritten = observer->OnTransformChanged(source) || rewritten;
+    if (rewritten) return;
     for (const auto& child : _owner._children) child->_transform.Invalidate(source);
 }
 

@@ -14,7 +14,9 @@ class Transform;
 class TransformObserver {
 public:
     /// `source` is the transform that was written: the observed one or an ancestor. Must not change the scene.
-    virtual void OnTransformChanged(const Transform& source) = 0;
+    /// True means that the observer will itself write the observed transform before anything below it is read, and
+    /// that what lies below need not hear of this change: it hears of that write instead.
+    virtual bool OnTransformChanged(const Transform& source) = 0;
 
 protected:
     ~TransformObserver() = default;

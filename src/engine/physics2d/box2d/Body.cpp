@@ -65,12 +65,13 @@ void Body::ApplyType() {
     _massStale = true;
 }
 
-void Body::OnTransformChanged(const Transform& source) {
+bool Body::OnTransformChanged(const Transform& source) {
     if (!World::Get().IsShowing()) {
         _written = true;
     } else if (&source != &_owner.GetTransform()) {
         (_owner._isKinematic ? _written : _displaced) = true;
     }
+    return false;
 }
 
 void Body::Sync() {

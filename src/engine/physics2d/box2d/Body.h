@@ -47,7 +47,7 @@ private:
         bool operator==(const Pose&) const = default;
     };
 
-    void OnTransformChanged(const Transform& source) override;
+    bool OnTransformChanged(const Transform& source) override;
     void Create();
     void Teleport();
     void ApplyMass();

@@ -45,8 +45,9 @@ void Fixture::Invalidate() {
     _stale = true;
 }
 
-void Fixture::OnTransformChanged(const Transform& /*source*/) {
+bool Fixture::OnTransformChanged(const Transform& /*source*/) {
     if (!_attachedTo || !World::Get().IsShowing()) _stale = true;
+    return false;
 }
 
 void Fixture::Sync() {

@@ -40,7 +40,7 @@ public:
     bool Meets(Fixture& other);
 
 private:
-    void OnTransformChanged(const Transform& source) override;
+    bool OnTransformChanged(const Transform& source) override;
     Outline2D OutlineOn(const Rigidbody2D* body) const;
     void Build();
     void Clear();

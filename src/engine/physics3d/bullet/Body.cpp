@@ -181,6 +181,9 @@ void Body::BuildShape() {
     ApplySettings();
     for (Link* link : _links) link->PlaceFrames();
     _world->Dynamics().refreshBroadphaseProxy(this);
+    LayerMask layers;
+    for (const Fixture* solid : _solids) layers = layers | solid->Layer();
+    NoteLayers(*this, layers);
     _world->WakeAround(*this);
 }
 
@@ -202,19 +205,21 @@ void Body::WeighSolids() {
     for (const Fixture* solid : _solids) _inertiaPerMass += InertiaPerMass(*solid, _center) * (AreaOf(*solid) / area);
 }
 
-void Body::OnTransformChanged(const Transform& source) {
+bool Body::OnTransformChanged(const Transform& source) {
     const bool isAbove = &source != &_owner.GetTransform();
     if (_world->IsShowingPoses()) {
-        if (!isAbove) return;
-        // A body above has moved. A dynamic one stays where it is; a kinematic one rides along.
+        if (!isAbove) return false;
+        // A body above has moved. A dynamic one stays where it is: the world shows it again further on, deeper bodies
+        // coming later. A kinematic one rides along.
         if (IsDynamic() || _transformBehind) {
             _transformBehind = true;
-            return;
+            return true;
         }
     }
     _onlyCarried = isAbove && _world->IsTeleporting() && (_onlyCarried || !_transformAhead);
     _transformAhead = true;
     _world->RequestSync();
+    return false;
 }
 
 Pose Body::TransformPose() const {

@@ -60,7 +60,7 @@ public:
     void Show(float fraction);
 
 private:
-    void OnTransformChanged(const Transform& source) override;
+    bool OnTransformChanged(const Transform& source) override;
 
     Pose TransformPose() const;
     btTransform AtCenterOfMass(const Pose& pose) const;

@@ -23,23 +23,18 @@ public:
     /// Calls `visit` for every Bullet object whose box, as the broadphase last saw it, meets `box`.
     template <class Visit>
     void ForEachObjectIn(const Box& box, const Visit& visit) {
-        struct Visitor : btBroadphaseAabbCallback {
-            explicit Visitor(const Visit& visit) : visit(visit) {}
-            bool process(const btBroadphaseProxy* proxy) override {
-                visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
-                return true;
-            }
-            const Visit& visit;
-        } visitor(visit);
-        getBroadphase()->aabbTest(box.min, box.max, visitor);
+        ForEachProxyIn(box, [&](const btBroadphaseProxy& proxy) {
+            visit(*static_cast<btCollisionObject*>(proxy.m_clientObject));
+        });
     }
 
     /// Calls `visit(fixture, placed)` for every fixture on `layers` whose box meets `box`.
     template <class Visit>
     void ForEachFixtureIn(const Box& box, LayerMask layers, const Visit& visit) {
         const btVector3 slack(_unseenMotion, _unseenMotion, _unseenMotion);
-        ForEachObjectIn({box.min - slack, box.max + slack}, [&](const btCollisionObject& object) {
-            for (const Fixture* fixture : FixturesOf(object)) {
+        ForEachProxyIn({box.min - slack, box.max + slack}, [&](const btBroadphaseProxy& proxy) {
+            if ((LayersOf(proxy) & layers).IsEmpty()) return;
+            for (const Fixture* fixture : FixturesOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject))) {
                 if (!fixture->IsOn(layers)) continue;
                 const PlacedShape placed = fixture->Placed();
                 if (box.Meets(Box::Around(placed))) visit(*fixture, placed);
@@ -48,6 +43,19 @@ public:
     }
 
 private:
+    template <class Visit>
+    void ForEachProxyIn(const Box& box, const Visit& visit) {
+        struct Visitor : btBroadphaseAabbCallback {
+            explicit Visitor(const Visit& visit) : visit(visit) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                visit(*proxy);
+                return true;
+            }
+            const Visit& visit;
+        } visitor(visit);
+        getBroadphase()->aabbTest(box.min, box.max, visitor);
+    }
+
     void createPredictiveContacts(btScalar /*length*/) override {}
     void integrateTransforms(btScalar length) override;
 

@@ -38,8 +38,9 @@ void Fixture::Invalidate() {
     if (_world != nullptr) _world->RequestSync();
 }
 
-void Fixture::OnTransformChanged(const Transform& /*source*/) {
+bool Fixture::OnTransformChanged(const Transform& /*source*/) {
     if (!IsPiece() || !_world->IsShowingPoses()) Invalidate();
+    return false;
 }
 
 void Fixture::Sync() {
@@ -101,6 +102,7 @@ void Fixture::Attach() {
     _alone->setUserPointer(&_self);
     _alone->forceActivationState(ISLAND_SLEEPING);
     _world->Dynamics().addCollisionObject(_alone.get());
+    NoteLayers(*_alone, _layer);
     if (!_isTrigger) _world->WakeAround(*_alone);
 }
 

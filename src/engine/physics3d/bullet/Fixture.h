@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <cstdint>
@@ -20,6 +21,16 @@ using Fixtures = std::vector<Fixture*>;
 
 inline const Fixtures& FixturesOf(const btCollisionObject& object) {
     return *static_cast<const Fixtures*>(object.getUserPointer());
+}
+
+/// The layers of an object's fixtures, kept in its broadphase handle's filter group, so that a query can pass over an
+/// object of other layers without reading it. Bullet leaves the group to its pair filter, which is our own.
+inline void NoteLayers(btCollisionObject& object, LayerMask layers) {
+    object.getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(layers.bits);
+}
+
+inline LayerMask LayersOf(const btBroadphaseProxy& proxy) {
+    return {static_cast<uint32_t>(proxy.m_collisionFilterGroup)};
 }
 
 /// A collider as Bullet sees it: a piece of its body's shape, or an object of its own if it is static or a trigger.
@@ -47,6 +58,7 @@ public:
     Body* GetBody() const { return _body; }
     bool IsTrigger() const { return _isTrigger; }
     LayerMask Touches() const { return _touches; }
+    LayerMask Layer() const { return _layer; }
     bool IsOn(LayerMask layers) const { return !(_layer & layers).IsEmpty(); }
 
     const ColliderShape& Size() const { return _size; }
@@ -60,7 +72,7 @@ public:
     void SetSlot(int slot, const btTransform& pose);
 
 private:
-    void OnTransformChanged(const Transform& source) override;
+    bool OnTransformChanged(const Transform& source) override;
 
     bool IsPiece() const { return _body != nullptr && !_isTrigger; }
     Body* FindBody() const;

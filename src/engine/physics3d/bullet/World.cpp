@@ -28,6 +28,7 @@ void World::Add(Body& body) {
     _bodies.push_back(&body);
     _bodiesSorted = false;
     _dynamics.addRigidBody(&body);
+    NoteLayers(body, {});  // until its shape is built
 }
 
 void World::Remove(Body& body) {
@@ -93,6 +94,7 @@ void World::ShowPoses(float fraction) {
 }
 
 void World::WritePoses(float fraction) {
+    if (!_bodiesSorted) SortBodies();  // a body is shown after those above it
     _showingPoses = true;
     for (Body* body : _bodies) body->Show(fraction);
     _showingPoses = false;
