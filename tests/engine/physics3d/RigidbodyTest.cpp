@@ -178,19 +178,26 @@ TEST_F(Physics3DTest, KinematicMoveCarriesWhatLiesOnIt) {
 
 TEST_F(Physics3DTest, NestedBodiesFollowTeleportsButNotTheirParentsFlight) {
     GameObject& root = Build(R"({"components": {"Rigidbody": {"gravityScale": 0}}, "children": {
-        "free": {"position": [2, 0], "components": {"Rigidbody": {"gravityScale": 0}}},
+        "free": {"position": [2, 0], "components": {"Rigidbody": {"gravityScale": 0}}, "children": {
+            "mark": {"position": [0, 1]},
+            "deep": {"position": [1, 0], "components": {"Rigidbody": {"gravityScale": 0}}}}},
         "held": {"position": [0, 2], "components": {"Rigidbody": {"isKinematic": true}}}}})");
     auto& parent = root.RequireComponent<Rigidbody>();
+    Steps(150);  // long enough for all to fall asleep; a sleeping body is shown only when something above it moves
+    ASSERT_TRUE(Find("deep").RequireComponent<Rigidbody>().IsSleeping());
     parent.SetVelocity({0, 1, 0});
     Steps(50);
     parent.SetVelocity({});
     Steps(2);
     EXPECT_TRUE(Near(Find("free").GetTransform().Position(), Vec3(2, 0, 0), 1e-3f));
+    EXPECT_TRUE(Near(Find("mark").GetTransform().Position(), Vec3(2, 1, 0), 1e-3f));
+    EXPECT_TRUE(Near(Find("deep").GetTransform().Position(), Vec3(3, 0, 0), 1e-3f));
     EXPECT_TRUE(Near(Find("held").RequireComponent<Rigidbody>().Position(), Vec3(0, 3, 0), 1e-3f));
 
     for (Rigidbody* body : root.GetComponentsInChildren<Rigidbody>()) body->SetPosition(body->Position() + kRight);
     Steps();
     EXPECT_TRUE(Near(Find("free").GetTransform().Position(), Vec3(3, 0, 0), 1e-3f));
+    EXPECT_TRUE(Near(Find("mark").GetTransform().Position(), Vec3(3, 1, 0), 1e-3f));
     root.GetTransform().SetEulerAngles({0, 180, 0});
     Steps();
     EXPECT_TRUE(Near(Find("free").RequireComponent<Rigidbody>().Position(), Vec3(-1, 0, 0), 1e-3f));
