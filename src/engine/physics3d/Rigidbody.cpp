@@ -118,6 +118,11 @@ void Rigidbody::SetMass(float mass) {
     _body->ApplySettings();
 }
 
+void Rigidbody::SetMaxAngularVelocity(float limit) {
+    _maxAngularVelocity = limit;
+    _body->ReadSpeedLimits();
+}
+
 void Rigidbody::SetKinematic(bool kinematic) {
     if (std::exchange(_isKinematic, kinematic) == kinematic) return;
     _body->ApplySettings();

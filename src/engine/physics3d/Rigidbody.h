@@ -85,7 +85,7 @@ public:
     /// Radians per second.
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(const Vec3& velocity);
-    void SetMaxAngularVelocity(float limit) { _maxAngularVelocity = limit; }
+    void SetMaxAngularVelocity(float limit);
     Vec3 WorldCenterOfMass() const;
     /// From the object's origin along its axes, in world units.
     Vec3 LocalCenterOfMass() const;

@@ -3,6 +3,9 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Arena.h"
 #include "engine/physics3d/bullet/Link.h"
 #include "engine/physics3d/bullet/World.h"
@@ -108,6 +111,7 @@ bool Body::PassesThrough(const Body& other) const {
 }
 
 void Body::ApplySettings() {
+    ReadSpeedLimits();
     const btVector3 turns = FreeAxes(_owner._constraints, RigidbodyConstraints::FreezeRotationX);
     const float mass = IsDynamic() ? _owner._mass : 0.0f;
     btVector3 inertia = ToBullet(_inertiaPerMass) * mass * _owner._inertiaScale;
@@ -164,6 +168,11 @@ bool Body::Sync() {
 
 void Body::BuildShape() {
     WeighSolids();
+    _safeDepth = std::numeric_limits<float>::max();
+    for (const Fixture* solid : _solids) {
+        const Vec3 extents = solid->Size().Extents();
+        _safeDepth = std::min({_safeDepth, extents.x, extents.y});
+    }
     for (int slot = 0; Fixture * solid : _solids) {
         solid->SetSlot(slot++, Pose{solid->Offset().position - _center, solid->Offset().rotation}.ToTransform());
     }
@@ -280,10 +289,15 @@ void Body::BeginStep(float length) {
     _velocityBeforeStep = getLinearVelocity();
 }
 
+void Body::ReadSpeedLimits() {
+    _maxSpeed = _owner._maxVelocity;
+    _maxSpin = _owner._maxAngularVelocity;
+}
+
 void Body::LimitSpeed() {
-    if (!isActive() || !IsDynamic()) return;
-    setLinearVelocity(Limited(getLinearVelocity(), _owner._maxVelocity));
-    setAngularVelocity(Limited(getAngularVelocity(), _owner._maxAngularVelocity));
+    if (!isActive() || isKinematicObject()) return;
+    setLinearVelocity(Limited(getLinearVelocity(), _maxSpeed));
+    setAngularVelocity(Limited(getAngularVelocity(), _maxSpin));
 }
 
 void Body::EndStep() {

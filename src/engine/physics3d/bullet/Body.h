@@ -32,12 +32,15 @@ public:
     void Add(Link& link);
     void Remove(Link& link);
     const Fixtures& Solids() const { return _solids; }
+    /// How far the body may move in a sub-step without any of its solids passing through something thin.
+    float SafeDepth() const { return _safeDepth; }
     const std::vector<Link*>& Links() const { return _links; }
     /// True for the body itself and for one that a joint keeps it from hitting.
     bool PassesThrough(const Body& other) const;
 
     /// Passes the owner's settings on to Bullet.
     void ApplySettings();
+    void ReadSpeedLimits();
     /// Has the next `Sync` put the shape together again and find its pairs afresh.
     void InvalidateShape();
     /// Catches up with colliders and transform. Tells whether the body was teleported.
@@ -75,6 +78,9 @@ private:
     std::vector<Link*> _links;
     std::unique_ptr<btCompoundShape> _compound;
     bool _shapeStale = true;
+    float _safeDepth = 0.0f;
+    float _maxSpeed = 0.0f;  // the owner's, kept here for the loops over all bodies
+    float _maxSpin = 0.0f;
 
     // Kept while the body has no solid collider.
     Vec3 _center;                // from the object's origin, along its axes, in world units

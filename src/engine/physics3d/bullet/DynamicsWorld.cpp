@@ -92,25 +92,31 @@ DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInte
 void DynamicsWorld::integrateTransforms(btScalar length) {
     _islandShares.assign(getNumCollisionObjects(), 1.0f);
     _unseenMotion = 0.0f;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        const btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.isActive()) _unseenMotion = std::max(_unseenMotion, TopSpeedOf(body) * length);
-    }
-
+    _fast.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         const auto& body = static_cast<const Body&>(*m_nonStaticRigidBodies[i]);
-        if (!body.isActive() || body.isKinematicObject()) continue;
-        float& share = _islandShares[body.getIslandTag()];
-        for (const Fixture* piece : body.Solids()) share = std::min(share, FreeShare(*piece, length));
+        if (!body.isActive()) continue;
+        _unseenMotion = std::max(_unseenMotion, TopSpeedOf(body) * length);
+        const float depth = body.SafeDepth();
+        if (!body.isKinematicObject() && (body.getLinearVelocity() * length).length2() > depth * depth) {
+            _fast.push_back(&body);
+        }
+    }
+
+    // The search needs the furthest unseen motion of all, so it waits for the pass above.
+    for (const Body* body : _fast) {
+        float& share = _islandShares[body->getIslandTag()];
+        for (const Fixture* piece : body->Solids()) share = std::min(share, FreeShare(*piece, length));
     }
 
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        auto& body = static_cast<Body&>(*m_nonStaticRigidBodies[i]);
         if (!body.isActive()) continue;
         btTransform next;
         body.predictIntegratedTransform(body.isKinematicObject() ? length : length * _islandShares[body.getIslandTag()],
                                         next);
         body.proceedToTransform(next);
+        if (_limitSpeed) body.LimitSpeed();
     }
 }
 

@@ -13,12 +13,18 @@ namespace engine::bullet {
 /// Bullet's own continuous detection skips compound shapes and stops one limb of a ragdoll while the rest flies on.
 /// Here a body that is about to pass into something moves only until it has just sunk in, and so does its whole
 /// island. No speed is lost, so the next sub-step finds an ordinary contact with its full impulse.
+class Body;
+
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
                   btCollisionConfiguration& configuration);
 
-    void SubStep(float length) { internalSingleStepSimulation(length); }
+    /// `limitSpeed` holds the bodies within their top speeds at the end, ready for the next sub-step.
+    void SubStep(float length, bool limitSpeed) {
+        _limitSpeed = limitSpeed;
+        internalSingleStepSimulation(length);
+    }
 
     /// Calls `visit` for every Bullet object whose box, as the broadphase last saw it, meets `box`.
     template <class Visit>
@@ -63,6 +69,8 @@ private:
     float FreeShare(const Fixture& piece, float length);
 
     std::vector<float> _islandShares;
+    std::vector<const Body*> _fast;  // those that may pass into something this sub-step
+    bool _limitSpeed = false;
     float _unseenMotion = 0.0f;  // the furthest that any point has moved since the broadphase last looked
 };
 

@@ -93,22 +93,28 @@ void World::ShowPoses(float fraction) {
     WritePoses(fraction);
 }
 
-void World::WritePoses(float fraction) {
+void World::WritePoses(float fraction, void (Body::*before)()) {
     if (!_bodiesSorted) SortBodies();  // a body is shown after those above it
     _showingPoses = true;
-    for (Body* body : _bodies) body->Show(fraction);
+    for (Body* body : _bodies) {
+        if (before != nullptr) (body->*before)();
+        body->Show(fraction);
+    }
     _showingPoses = false;
 }
 
 void World::Step(float length) {
     Sync();
     _subStepLength = length / kSubSteps;
-    for (Body* body : _bodies) body->BeginStep(length);
+    // Each pass over the bodies costs a walk through memory, so what can be done in one pass is.
+    for (Body* body : _bodies) {
+        body->BeginStep(length);
+        body->LimitSpeed();  // before the first sub-step; Bullet's own pass does it after the others
+    }
     _dynamics.applyGravity();
     for (int i = 0; i < kSubSteps; ++i) SubStep(i + 1 == kSubSteps);
     _dynamics.clearForces();
-    for (Body* body : _bodies) body->EndStep();
-    WritePoses(1.0f);
+    WritePoses(1.0f, &Body::EndStep);
 
     Sync();
     _triggers.Report(_fixtures, _dynamics);
@@ -117,9 +123,8 @@ void World::Step(float length) {
 }
 
 void World::SubStep(bool isLast) {
-    for (Body* body : _bodies) body->LimitSpeed();
     const auto start = std::chrono::steady_clock::now();
-    _dynamics.SubStep(_subStepLength);
+    _dynamics.SubStep(_subStepLength, !isLast);
     _secondsInBullet += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     _contacts.Gather(_dispatcher, isLast);
     BreakOverloadedJoints();

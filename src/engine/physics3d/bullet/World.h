@@ -65,7 +65,8 @@ private:
 
     void SortBodies();
     void CloseJoints(const std::vector<Body*>& teleported);
-    void WritePoses(float fraction);
+    /// Shows every body that is behind, those above first; `before` is done to each body on the way.
+    void WritePoses(float fraction, void (Body::*before)() = nullptr);
     void SubStep(bool isLast);
     void BreakOverloadedJoints();
     void ReportBrokenJoints();
