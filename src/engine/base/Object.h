@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -59,12 +60,19 @@ public:
     static void* operator new(size_t size) { return Arena::Take(size); }
     static void operator delete(void* memory, size_t size) { Arena::Give(memory, size); }
 
+    /// Grows whenever an object expires: while it stands still, every `Ref` that held keeps holding.
+    static uint64_t Expirations() { return _expirations.load(std::memory_order_relaxed); }
+
 protected:
     /// From here on every `Ref` to this object tests false.
-    void Expire() { _life._cell->alive = false; }
+    void Expire() {
+        _life._cell->alive = false;
+        _expirations.fetch_add(1, std::memory_order_relaxed);
+    }
 
 private:
     friend class Lifeline;
+    inline static std::atomic<uint64_t> _expirations{0};
     Lifeline _life;
 };
 

@@ -147,6 +147,7 @@ private:
     void MapToTarget();
 
     std::vector<Muscle> _muscles;
+    uint64_t _intactAt = UINT64_MAX;  // the count of expirations when every muscle was last found whole
     std::vector<Ref<PropMuscle>> _propMuscles;
     Ref<Rigidbody> _targetRoot;
     Ref<AnimationPlayer> _targetAnimator;

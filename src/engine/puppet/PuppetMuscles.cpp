@@ -27,6 +27,7 @@ int Puppet::KinshipDegree(int a, int b) const {
 }
 
 void Puppet::IndexMuscles() {
+    _intactAt = UINT64_MAX;
     for (int i = 0; i < std::ssize(_muscles); ++i) {
         Muscle& muscle = _muscles[i];
         const auto parent = std::ranges::find(_muscles, muscle.joint->ConnectedBody(),
@@ -74,6 +75,8 @@ void Puppet::RemovePropMuscles() {
 
 // A limb, joint or bone that something else has destroyed.
 void Puppet::RemoveBrokenMuscles() {
+    // A muscle breaks only when a part of it goes.
+    if (std::exchange(_intactAt, Object::Expirations()) == Object::Expirations()) return;
     std::vector<int> broken;
     for (int i = 0; i < std::ssize(_muscles); ++i) {
         if (!_muscles[i].IsIntact()) broken.push_back(i);

@@ -148,7 +148,7 @@ void Body::InvalidateShape() {
     setCollisionShape(&NoShape());
     if (_world == nullptr) return;
     _world->WakeAround(*this);
-    _world->RequestSync();
+    _world->RequestSync(*this);
 }
 
 bool Body::Sync() {
@@ -227,7 +227,7 @@ bool Body::OnTransformChanged(const Transform& source) {
     }
     _onlyCarried = isAbove && _world->IsTeleporting() && (_onlyCarried || !_transformAhead);
     _transformAhead = true;
-    _world->RequestSync();
+    _world->RequestSync(*this);
     return false;
 }
 

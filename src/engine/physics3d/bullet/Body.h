@@ -71,8 +71,12 @@ private:
     void WeighSolids();
     void BuildShape();
 
+    friend class World;
+
     Rigidbody& _owner;
     World* _world = nullptr;
+    int _rank = 0;  // in the world's order of bodies
+    bool _syncRequested = false;
     Fixtures _solids;
     Fixtures _triggers;
     std::vector<Link*> _links;

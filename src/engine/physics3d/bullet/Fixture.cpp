@@ -35,7 +35,7 @@ void Fixture::Leave() {
 
 void Fixture::Invalidate() {
     _stale = true;
-    if (_world != nullptr) _world->RequestSync();
+    if (_world != nullptr) _world->RequestSync(*this);
 }
 
 bool Fixture::OnTransformChanged(const Transform& /*source*/) {

@@ -35,6 +35,8 @@ inline LayerMask LayersOf(const btBroadphaseProxy& proxy) {
 
 /// A collider as Bullet sees it: a piece of its body's shape, or an object of its own if it is static or a trigger.
 class Fixture final : private TransformObserver {
+    friend class World;
+
 public:
     explicit Fixture(Collider& collider);
 
@@ -83,6 +85,7 @@ private:
     Collider& _collider;
     uint32_t _id;
     World* _world = nullptr;
+    bool _syncRequested = false;
     bool _stale = false;
 
     Body* _body = nullptr;

@@ -40,15 +40,15 @@ void Link::Configure() {
                            glm::conjugate(other.Rotation()) * _connectedFrame.rotation};
     }
     _connectedFrame.position = _owner._connectedAnchor.value_or(_connectedFrame.position);
-    if (_world != nullptr) _world->RequestSync();
+    if (_world != nullptr) _world->RequestLinks();
 }
 
-void Link::Sync() {
-    if (_constraint) return;
+bool Link::Sync() {
+    if (_constraint) return true;
     const auto isReady = [](const Rigidbody* body) { return body != nullptr && Body::Of(*body).IsInWorld(); };
     const Rigidbody* own = _owner.GetComponent<Rigidbody>();
     const Rigidbody* other = _owner.ConnectedBody();
-    if (!isReady(own) || own == other || (!_toWorld && !isReady(other))) return;
+    if (!isReady(own) || own == other || (!_toWorld && !isReady(other))) return false;
 
     _body = &Body::Of(*own);
     _connected = _toWorld ? nullptr : &Body::Of(*other);
@@ -57,10 +57,12 @@ void Link::Sync() {
     _world->Dynamics().addConstraint(_constraint.get());
     _body->Add(*this);
     if (_connected != nullptr) _connected->Add(*this);
+    return true;
 }
 
 void Link::Disconnect() {
     if (!_constraint) return;
+    _world->RequestLinks();
     _world->Dynamics().removeConstraint(_constraint.get());
     _constraint.reset();
     for (Body* end : {std::exchange(_body, nullptr), std::exchange(_connected, nullptr)}) {

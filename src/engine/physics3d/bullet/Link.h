@@ -22,7 +22,8 @@ public:
     void Leave();
     /// Takes the bodies' present poses for the joint's rest pose.
     void Configure();
-    void Sync();
+    /// Connects the joint once both its bodies are in the world. Tells whether it is connected.
+    bool Sync();
     void Disconnect();
 
     /// Null unless connected.

@@ -27,31 +27,61 @@ int DepthOf(const Body* body) {
 void World::Add(Body& body) {
     _bodies.push_back(&body);
     _bodiesSorted = false;
+    _linksWaiting = true;  // joints wait for their bodies
     _dynamics.addRigidBody(&body);
     NoteLayers(body, {});  // until its shape is built
 }
 
 void World::Remove(Body& body) {
     std::erase(_bodies, &body);
+    std::ranges::replace(_bodiesToSync, &body, nullptr);
+    body._syncRequested = false;
     _dynamics.removeRigidBody(&body);
 }
 
 void World::Add(Link& link) {
     _links.push_back(&link);
-    RequestSync();
+    _linksWaiting = true;
 }
 
+void World::Remove(Fixture& fixture) {
+    std::erase(_fixtures, &fixture);
+    std::ranges::replace(_fixturesToSync, &fixture, nullptr);
+    fixture._syncRequested = false;
+}
+
+void World::RequestSync(Fixture& fixture) {
+    if (!std::exchange(fixture._syncRequested, true)) _fixturesToSync.push_back(&fixture);
+}
+
+void World::RequestSync(Body& body) {
+    if (!std::exchange(body._syncRequested, true)) _bodiesToSync.push_back(&body);
+}
+
+// A crowd's step writes to a few of its transforms, and a walk through all the bodies would cost more than that.
 void World::Sync() {
     if (!_bodiesSorted) SortBodies();
-    if (!_syncWanted) return;
-    for (Fixture* fixture : _fixtures) fixture->Sync();
-    for (Link* link : _links) link->Sync();
+    // A fixture may ask for another while it is synced; that one is taken in the same pass.
+    for (size_t i = 0; i < _fixturesToSync.size(); ++i) {
+        if (Fixture* fixture = _fixturesToSync[i]) {
+            fixture->_syncRequested = false;
+            fixture->Sync();
+        }
+    }
+    _fixturesToSync.clear();
+    if (std::exchange(_linksWaiting, false)) {
+        for (Link* link : _links) _linksWaiting = !link->Sync() || _linksWaiting;
+    }
+
+    std::vector<Body*> bodies = std::exchange(_bodiesToSync, {});
+    std::erase(bodies, nullptr);
+    std::ranges::sort(bodies, {}, &Body::_rank);  // those above first, as in the step
     std::vector<Body*> teleported;
-    for (Body* body : _bodies) {
+    for (Body* body : bodies) {
+        body->_syncRequested = false;
         if (!body->Sync() || body->Links().empty()) continue;
         teleported.insert(body->IsDynamic() ? teleported.end() : teleported.begin(), body);
     }
-    _syncWanted = false;
     if (!teleported.empty()) CloseJoints(teleported);
 }
 
@@ -59,7 +89,10 @@ void World::SortBodies() {
     std::multimap<int, Body*> byDepth;
     for (Body* body : _bodies) byDepth.emplace(DepthOf(body), body);
     _bodies.clear();
-    for (const auto& [depth, body] : byDepth) _bodies.push_back(body);
+    for (const auto& [depth, body] : byDepth) {
+        body->_rank = static_cast<int>(_bodies.size());
+        _bodies.push_back(body);
+    }
     _bodiesSorted = true;
 }
 

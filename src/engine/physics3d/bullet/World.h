@@ -27,12 +27,16 @@ public:
     void Add(Body& body);
     void Remove(Body& body);
     void Add(Fixture& fixture) { _fixtures.push_back(&fixture); }
-    void Remove(Fixture& fixture) { std::erase(_fixtures, &fixture); }
+    void Remove(Fixture& fixture);
     void Add(Link& link);
     void Remove(Link& link) { std::erase(_links, &link); }
     void NoteHierarchyChanged() { _bodiesSorted = false; }
 
-    void RequestSync() { _syncWanted = true; }
+    /// Has the next `Sync` look at this one, once however often it is asked. Only those asked about are looked at.
+    void RequestSync(Fixture& fixture);
+    void RequestSync(Body& body);
+    /// Has the next `Sync` connect the joints that are not.
+    void RequestLinks() { _linksWaiting = true; }
     void Sync();
     void Step(float length);
     /// Writes the bodies' poses, that far through the last step, into their transforms.
@@ -80,12 +84,14 @@ private:
     std::vector<Body*> _bodies;  // those higher in the hierarchy first
     Fixtures _fixtures;
     std::vector<Link*> _links;
+    Fixtures _fixturesToSync;          // a removed one is left as null
+    std::vector<Body*> _bodiesToSync;  // likewise
     ContactReporter _contacts;
     TriggerReporter _triggers;
     std::vector<BrokenJoint> _broken;
 
     bool _bodiesSorted = true;
-    bool _syncWanted = false;
+    bool _linksWaiting = false;
     bool _showingPoses = false;
     bool _teleporting = false;
     float _subStepLength = 0.01f;
