@@ -67,6 +67,57 @@ public:
     }
 };
 
+/// Gives Bullet's solver the awake islands in batches of at least the solver's batch size, as Bullet's own world
+/// does. That one searches through all the joints for each island's; among a hundred ragdolls, each an island of its
+/// own, the search cost more than the solving. Here the joints come sorted by island, and a binary search finds them.
+class IslandBatches final : public btSimulationIslandManager::IslandCallback {
+public:
+    /// `islands` holds the island of each of the sorted `joints`.
+    IslandBatches(btConstraintSolver& solver, btContactSolverInfo& info, btDispatcher& dispatcher,
+                  const std::vector<int>& islands, btTypedConstraint** joints)
+        : _solver(solver), _info(info), _dispatcher(dispatcher), _islands(islands), _joints(joints) {}
+
+    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                       int island) override {
+        if (island < 0) {  // islands are not being split: this is all of it
+            _solver.solveGroup(bodies, bodyCount, manifolds, manifoldCount, _joints, static_cast<int>(_islands.size()),
+                               _info, nullptr, &_dispatcher);
+            return;
+        }
+        const auto [first, last] = std::ranges::equal_range(_islands, island);
+        _bodies.insert(_bodies.end(), bodies, bodies + bodyCount);
+        _manifolds.insert(_manifolds.end(), manifolds, manifolds + manifoldCount);
+        btTypedConstraint** const from = _joints + (first - _islands.begin());
+        _batchJoints.insert(_batchJoints.end(), from, from + (last - first));
+        if (std::ssize(_batchJoints) + std::ssize(_manifolds) > _info.m_minimumSolverBatchSize) Solve();
+    }
+
+    /// Solves what the batch holds, even if that is nothing: Bullet's solver is also what lets forces act.
+    void Solve() {
+        _solver.solveGroup(_bodies.data(), static_cast<int>(_bodies.size()), _manifolds.data(),
+                           static_cast<int>(_manifolds.size()), _batchJoints.data(),
+                           static_cast<int>(_batchJoints.size()), _info, nullptr, &_dispatcher);
+        _bodies.clear();
+        _manifolds.clear();
+        _batchJoints.clear();
+    }
+
+private:
+    btConstraintSolver& _solver;
+    btContactSolverInfo& _info;
+    btDispatcher& _dispatcher;
+    const std::vector<int>& _islands;
+    btTypedConstraint** _joints;
+    std::vector<btCollisionObject*> _bodies;
+    std::vector<btPersistentManifold*> _manifolds;
+    std::vector<btTypedConstraint*> _batchJoints;
+};
+
+int IslandOf(const btTypedConstraint& joint) {
+    const int first = joint.getRigidBodyA().getIslandTag();
+    return first >= 0 ? first : joint.getRigidBodyB().getIslandTag();
+}
+
 }  // namespace
 
 DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase,
@@ -87,6 +138,23 @@ DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInte
     info.m_linearSlop = 0.002f;
     info.m_splitImpulsePenetrationThreshold = -0.02f;  // deeper overlaps come apart without gaining speed
     info.m_restitutionVelocityThreshold = 1.0f;
+}
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    // Bullet's own sort, so that each island's joints come in the order that Bullet would give them.
+    m_sortedConstraints.resize(0);
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints.push_back(m_constraints[i]);
+    m_sortedConstraints.quickSort(
+        [](const btTypedConstraint* a, const btTypedConstraint* b) { return IslandOf(*a) < IslandOf(*b); });
+    _jointIslands.clear();
+    for (int i = 0; i < m_sortedConstraints.size(); ++i) _jointIslands.push_back(IslandOf(*m_sortedConstraints[i]));
+
+    btTypedConstraint** const joints = m_sortedConstraints.size() > 0 ? &m_sortedConstraints[0] : nullptr;
+    IslandBatches batches(*m_constraintSolver, info, *getDispatcher(), _jointIslands, joints);
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batches);
+    batches.Solve();
+    m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
 void DynamicsWorld::integrateTransforms(btScalar length) {

@@ -63,11 +63,13 @@ private:
     }
 
     void createPredictiveContacts(btScalar /*length*/) override {}
+    void solveConstraints(btContactSolverInfo& info) override;
     void integrateTransforms(btScalar length) override;
 
     /// The share of the sub-step for which this piece of a body may move.
     float FreeShare(const Fixture& piece, float length);
 
+    std::vector<int> _jointIslands;  // of each joint, in the order of Bullet's sorted joints
     std::vector<float> _islandShares;
     std::vector<const Body*> _fast;  // those that may pass into something this sub-step
     bool _limitSpeed = false;
