@@ -141,13 +141,17 @@ DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInte
 }
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
-    // Bullet's own sort, so that each island's joints come in the order that Bullet would give them.
+    // Bullet's own sort, so that each island's joints come in the order that Bullet would give them. Sorting them
+    // with their islands beside them gives the same order, without looking up two bodies at each comparison.
+    _byIsland.resize(0);
+    for (int i = 0; i < m_constraints.size(); ++i) _byIsland.push_back({IslandOf(*m_constraints[i]), m_constraints[i]});
+    _byIsland.quickSort([](const JointOnIsland& a, const JointOnIsland& b) { return a.island < b.island; });
     m_sortedConstraints.resize(0);
-    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints.push_back(m_constraints[i]);
-    m_sortedConstraints.quickSort(
-        [](const btTypedConstraint* a, const btTypedConstraint* b) { return IslandOf(*a) < IslandOf(*b); });
     _jointIslands.clear();
-    for (int i = 0; i < m_sortedConstraints.size(); ++i) _jointIslands.push_back(IslandOf(*m_sortedConstraints[i]));
+    for (int i = 0; i < _byIsland.size(); ++i) {
+        m_sortedConstraints.push_back(_byIsland[i].joint);
+        _jointIslands.push_back(_byIsland[i].island);
+    }
 
     btTypedConstraint** const joints = m_sortedConstraints.size() > 0 ? &m_sortedConstraints[0] : nullptr;
     IslandBatches batches(*m_constraintSolver, info, *getDispatcher(), _jointIslands, joints);
