@@ -63,6 +63,8 @@ public:
         return below;
     }
 
+    bool operator==(const MaterialPropertyBlock&) const = default;
+
 private:
     std::array<std::optional<Vec4>, ShaderProperty::kNames.size()> _values;
 };

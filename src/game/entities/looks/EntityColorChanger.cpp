@@ -55,7 +55,9 @@ void EntityColorChanger::Update() {
     _grDamageAnimationTimer += Time::Delta();
     const MaterialPropertyBlock look = CurrentLook(*_entity->EntityColors());
     for (size_t i = 0; i < _mpbs.size(); ++i) {
-        _mpbs[i] = look.Over(_mpbs[i]);
+        MaterialPropertyBlock next = look.Over(_mpbs[i]);
+        if (next == _mpbs[i]) continue;  // the renderer holds it already, and only this sets its block
+        _mpbs[i] = std::move(next);
         if (_renderers[i]) _renderers[i]->SetPropertyBlock(_mpbs[i]);
     }
 }
