@@ -80,7 +80,7 @@ void Transform::MoveOrigin(const Vec3& position) {
     for (const auto& child : _owner._children) {
         child->_transform._local.position = _world.Undo(child->_transform._world.position);
     }
-    for (TransformObserver* observer : _observers) observer->OnTransformChanged(*this);
+    Notify(*this);
 }
 
 const Transform::Pose& Transform::ParentWorld() const {
@@ -97,10 +97,39 @@ void Transform::Refresh() const {
 
 void Transform::Invalidate(const Transform& source) {
     _stale = true;
-    bool rewritten = false;
-    for (TransformObserver* observer : _observers) rewritten = observer->OnTransformChanged(source) || rewritten;
-    if (rewritten) return;
+    if (Notify(source)) return;
     for (const auto& child : _owner._children) child->_transform.Invalidate(source);
+}
+
+bool Transform::Notify(const Transform& source) const {
+    bool rewritten = false;
+    for (TransformObserver* observer : _observers) {
+        if (observer == nullptr) return rewritten;  // the rest are empty too
+        rewritten = observer->OnTransformChanged(source) || rewritten;
+    }
+    for (TransformObserver* observer : _moreObservers) rewritten = observer->OnTransformChanged(source) || rewritten;
+    return rewritten;
+}
+
+void Transform::AddObserver(TransformObserver& observer) {
+    if (const auto free = std::ranges::find(_observers, nullptr); free != _observers.end()) {
+        *free = &observer;
+    } else {
+        _moreObservers.push_back(&observer);
+    }
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+    std::vector<TransformObserver*> all;
+    for (TransformObserver* each : _observers) {
+        if (each != nullptr && each != &observer) all.push_back(each);
+    }
+    for (TransformObserver* each : _moreObservers) {
+        if (each != &observer) all.push_back(each);
+    }
+    _observers = {};
+    _moreObservers.clear();
+    for (TransformObserver* each : all) AddObserver(*each);
 }
 
 void Transform::RestoreWorld(const Pose& world) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -65,8 +66,8 @@ public:
     Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return glm::conjugate(Rotation()) * world; }
 
-    void AddObserver(TransformObserver& observer) { _observers.push_back(&observer); }
-    void RemoveObserver(TransformObserver& observer) { std::erase(_observers, &observer); }
+    void AddObserver(TransformObserver& observer);
+    void RemoveObserver(TransformObserver& observer);
 
 private:
     friend class GameObject;
@@ -91,12 +92,17 @@ private:
     void Refresh() const;
     void Invalidate(const Transform& source);
     void RestoreWorld(const Pose& world);
+    /// Tells whether any observer said that it writes this transform again.
+    bool Notify(const Transform& source) const;
 
     GameObject& _owner;
     Pose _local;
     mutable Pose _world;
     mutable bool _stale = true;
-    std::vector<TransformObserver*> _observers;
+    // A body's object has two observers, and most objects none. The first two are kept here, in order, and the
+    // rest after them; a cascade through a ragdoll then reads no list from elsewhere.
+    std::array<TransformObserver*, 2> _observers{};
+    std::vector<TransformObserver*> _moreObservers;
 };
 
 }  // namespace engine
