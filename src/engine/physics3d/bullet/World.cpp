@@ -73,15 +73,16 @@ void World::Sync() {
         for (Link* link : _links) _linksWaiting = !link->Sync() || _linksWaiting;
     }
 
-    std::vector<Body*> bodies = std::exchange(_bodiesToSync, {});
-    std::erase(bodies, nullptr);
-    std::ranges::sort(bodies, {}, &Body::_rank);  // those above first, as in the step
+    _bodiesSyncing.swap(_bodiesToSync);  // one that asks meanwhile waits for the next sync
+    std::erase(_bodiesSyncing, nullptr);
+    std::ranges::sort(_bodiesSyncing, {}, &Body::_rank);  // those above first, as in the step
     std::vector<Body*> teleported;
-    for (Body* body : bodies) {
+    for (Body* body : _bodiesSyncing) {
         body->_syncRequested = false;
         if (!body->Sync() || body->Links().empty()) continue;
         teleported.insert(body->IsDynamic() ? teleported.end() : teleported.begin(), body);
     }
+    _bodiesSyncing.clear();
     if (!teleported.empty()) CloseJoints(teleported);
 }
 

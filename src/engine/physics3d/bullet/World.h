@@ -86,6 +86,7 @@ private:
     std::vector<Link*> _links;
     Fixtures _fixturesToSync;          // a removed one is left as null
     std::vector<Body*> _bodiesToSync;  // likewise
+    std::vector<Body*> _bodiesSyncing;
     ContactReporter _contacts;
     TriggerReporter _triggers;
     std::vector<BrokenJoint> _broken;
