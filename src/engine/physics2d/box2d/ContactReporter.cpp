@@ -2,7 +2,7 @@
 
 #include "engine/physics2d/box2d/Geometry.h"
 #include "engine/physics2d/box2d/World.h"
-#include "engine/physics3d/Notify.h"
+#include "engine/scene/Notify.h"
 
 namespace engine::box2d {
 namespace {

@@ -169,10 +169,7 @@ bool Body::Sync() {
 void Body::BuildShape() {
     WeighSolids();
     _safeDepth = std::numeric_limits<float>::max();
-    for (const Fixture* solid : _solids) {
-        const Vec3 extents = solid->Size().Extents();
-        _safeDepth = std::min({_safeDepth, extents.x, extents.y});
-    }
+    for (const Fixture* solid : _solids) _safeDepth = std::min(_safeDepth, solid->SafeDepth());
     for (int slot = 0; Fixture * solid : _solids) {
         solid->SetSlot(slot++, Pose{solid->Offset().position - _center, solid->Offset().rotation}.ToTransform());
     }

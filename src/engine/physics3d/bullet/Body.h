@@ -32,7 +32,7 @@ public:
     void Add(Link& link);
     void Remove(Link& link);
     const Fixtures& Solids() const { return _solids; }
-    /// How far the body may move in a sub-step without any of its solids passing through something thin.
+    /// The least of its solids' `SafeDepth`s.
     float SafeDepth() const { return _safeDepth; }
     const std::vector<Link*>& Links() const { return _links; }
     /// True for the body itself and for one that a joint keeps it from hitting.

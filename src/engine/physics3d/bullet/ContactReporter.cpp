@@ -2,9 +2,9 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "engine/physics3d/Notify.h"
 #include "engine/physics3d/PhysicsListeners.h"
 #include "engine/physics3d/bullet/Body.h"
+#include "engine/scene/Notify.h"
 
 namespace engine::bullet {
 namespace {

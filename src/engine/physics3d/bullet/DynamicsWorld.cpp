@@ -195,8 +195,7 @@ void DynamicsWorld::integrateTransforms(btScalar length) {
 }
 
 float DynamicsWorld::FreeShare(const Fixture& piece, float length) {
-    const Vec3 extents = piece.Size().Extents();
-    const float safeDepth = std::min(extents.x, extents.y);
+    const float safeDepth = piece.SafeDepth();
     const btVector3 motion = piece.GetBody()->getLinearVelocity() * length;
     if (motion.length2() <= safeDepth * safeDepth) return 1.0f;
 

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     bool IsOn(LayerMask layers) const { return !(_layer & layers).IsEmpty(); }
 
     const ColliderShape& Size() const { return _size; }
+    /// How far it may move in a sub-step without passing through something as thin: its lesser extent in the plane.
+    float SafeDepth() const { return std::min(_size.Extents().x, _size.Extents().y); }
     btConvexInternalShape& Shape() const { return *_shape; }
     PlacedShape Placed() const;
     /// Relative to the body's object for a piece of a body, else to the world.

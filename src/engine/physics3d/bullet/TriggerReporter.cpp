@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics3d/Notify.h"
 #include "engine/physics3d/PhysicsListeners.h"
+#include "engine/scene/Notify.h"
 
 namespace engine::bullet {
 

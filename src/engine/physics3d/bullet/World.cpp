@@ -3,10 +3,10 @@
 #include <chrono>
 #include <map>
 
-#include "engine/physics3d/Notify.h"
 #include "engine/physics3d/PhysicsListeners.h"
 #include "engine/physics3d/bullet/Body.h"
 #include "engine/physics3d/bullet/Link.h"
+#include "engine/scene/Notify.h"
 #include "engine/scene/Scene.h"
 
 namespace engine::bullet {
