@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics3d/PhysicsListeners.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/scene/Notify.h"
 
 namespace engine::bullet {
