@@ -10,6 +10,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
+#include "game/ui/build_menu/InventoryItem.h"
 
 namespace playtest {
 
@@ -23,9 +24,11 @@ const std::map<std::string, std::vector<std::string>> kWayFromMenu{{"MainScene",
                                                                    {"RazirEvidadisTest", {"Slingshot"}},
                                                                    {"DemolitionScene", {"PlayEvent", "demolition"}}};
 
-/// These throw away all that has been built, so they are pressed more rarely than the others.
+/// These throw away all that has been built, or leave the scene for another, so they are pressed more rarely than the
+/// others.
 bool StartsOver(const std::string& button) {
-    return button == "GoHome" || button == "Menu" || button == "ClearSpace" || button == "Reset";
+    return button == "GoHome" || button == "Menu" || button == "ClearSpace" || button == "Reset" ||
+           button == "PlayEvent";
 }
 
 }  // namespace
@@ -50,6 +53,13 @@ Vec2 Monkey::Anywhere() {
     return Vec2(x, Between(0.0f, 1.0f)) * Screen::Size();
 }
 
+Vec2 Monkey::InTheOpen() {
+    constexpr int kTries = 8;
+    Vec2 point = Anywhere();
+    for (int tries = 1; tries < kTries && Ui::Raycast(point) != nullptr; ++tries) point = Anywhere();
+    return point;
+}
+
 Vec2 Monkey::OnSomething() {
     const Rect screen{0.0f, 0.0f, Screen::Size().x, Screen::Size().y};
     std::vector<Vec2> points;
@@ -70,9 +80,11 @@ void Monkey::Act() {
         _player.Tap(Anywhere());
     } else if (roll < 0.4f) {
         _player.Tap(OnSomething());
-    } else if (roll < 0.55f) {
+    } else if (roll < 0.48f) {
+        Place();
+    } else if (roll < 0.6f) {
         Drag();
-    } else if (roll < 0.59f) {
+    } else if (roll < 0.63f) {
         Pinch();
     } else if (roll < 0.92f) {
         PressAnyButton();
@@ -90,6 +102,22 @@ void Monkey::Drag() {
         _player.Move(_player.IsDown(1) && Chance(0.5f) ? 1 : 0, target, Between(0.05f, 0.6f));
     } while (Chance(0.5f));
     LiftFingers();
+}
+
+void Monkey::Place() {
+    std::vector<ReachableButton> items = Ui::ReachableButtons();
+    std::erase_if(items, [](const ReachableButton& button) {
+        return button.button->GetComponent<game::InventoryItem>() == nullptr;
+    });
+    if (items.empty()) {
+        PressAnyButton();  // which may open the menu
+        return;
+    }
+    _player.Tap(items[_bits() % items.size()].point);
+    for (int count = static_cast<int>(_bits() % 4); count >= 0; --count) {
+        _player.Tap(InTheOpen());
+        _player.Wait(Between(0.0f, 0.3f));
+    }
 }
 
 void Monkey::Pinch() {

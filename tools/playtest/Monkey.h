@@ -19,9 +19,13 @@ private:
     float Between(float low, float high);
     bool Chance(float probability) { return Between(0.0f, 1.0f) < probability; }
     engine::Vec2 Anywhere();
+    /// Somewhere that no part of the interface covers, if a few tries find such a place.
+    engine::Vec2 InTheOpen();
     engine::Vec2 OnSomething();
 
     void Act();
+    /// Chooses an item of the menu in reach and puts it down a few times.
+    void Place();
     void Drag();
     void Pinch();
     void LiftFingers();
