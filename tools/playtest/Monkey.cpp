@@ -10,6 +10,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
+#include "game/battle/hud/UISpawnableItem.h"
 #include "game/ui/build_menu/InventoryItem.h"
 
 namespace playtest {
@@ -107,7 +108,8 @@ void Monkey::Drag() {
 void Monkey::Place() {
     std::vector<ReachableButton> items = Ui::ReachableButtons();
     std::erase_if(items, [](const ReachableButton& button) {
-        return button.button->GetComponent<game::InventoryItem>() == nullptr;
+        return button.button->GetComponent<game::InventoryItem>() == nullptr &&
+               button.button->GetComponent<game::UISpawnableItem>() == nullptr;
     });
     if (items.empty()) {
         PressAnyButton();  // which may open the menu
