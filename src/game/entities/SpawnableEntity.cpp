@@ -115,7 +115,7 @@ Task<> SpawnableEntity::CheckFit() {
         ReleaseEntity();
     } else {
         Refuse();
-        Log::Debug("Can not fit entity");
+        Log::Info("Can not fit entity");
     }
 }
 

@@ -74,7 +74,7 @@ SpawnableEntity* SpawnManager::SpawnEntity(const TemplateOf<SpawnableEntity>& ob
     try {
         if (!_populationManager->CanSpawn(objToSpawn->PopulationCost())) {
             _populationManager->TriedSpawningAtPopulationLimit();
-            Log::Debug("At population limit");
+            Log::Info("At population limit");
             return nullptr;
         }
         SpawnableEntity& entity = _spawner->Spawn(objToSpawn, parameters);

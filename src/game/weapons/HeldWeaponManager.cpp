@@ -170,6 +170,8 @@ void HeldWeaponManager::WeaponDeleted() {
     _weaponChanged.Raise();
 }
 
+// A weapon destroyed in the hand, such as a worn vest that goes off or a shield shot to pieces, leaves its holder
+// unarmed, and whatever follows the holder's weapon hears of it.
 void HeldWeaponManager::WeaponLost() {
     _weapon = nullptr;
     if (!GetGameObject().IsDoomed()) _weaponChanged.Raise();

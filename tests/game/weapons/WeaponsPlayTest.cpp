@@ -1,5 +1,6 @@
 #include "engine/physics3d/HingeJoint.h"
 #include "engine/physics3d/Physics3D.h"
+#include "engine/scene/Time.h"
 #include "game/entities/EntityInteractionController.h"
 #include "game/health/VeskoPlayHealth.h"
 #include "game/weapons/GunBase.h"
@@ -52,6 +53,20 @@ TEST_F(WeaponsPlayTest, ASecondFingerAimsADraggedGunAndFiresItWhileItIsDown) {
     PlayFile("aim_gun.play", {{"aiming_right", aimsAt({3, 3.5f, 0})},
                               {"aiming_left", aimsAt({-3, 3.5f, 0})},
                               {"lifted", [&] { EXPECT_FALSE(firing()); }}});
+}
+
+TEST_F(WeaponsPlayTest, WhilePausedASecondFingerStillAimsAFrozenGunAndFiresIt) {
+    OpenSandbox();
+    Place("rifle", 0, 0.3f);
+    Act("rifle", "Freeze");
+    const Vec3 grip = PlaceOf("rifle");
+    Time::SetScale(0.0f);
+    Play(fmt::format("down 0 {} {}\nwait 0.6\ndown 1 3 3.5\nwait 0.3", grip.x, grip.y));
+    EXPECT_TRUE(Item("rifle").RequireComponent<EntityInteractionController>().IsActivateToggled());
+    EXPECT_LT(Angle(Item("rifle").GetTransform().Right(), Vec3(3, 3.5f, 0) - PlaceOf("rifle")), 5.0f);
+    Play("up 1\nwait 0.2");
+    EXPECT_FALSE(Item("rifle").RequireComponent<EntityInteractionController>().IsActivateToggled());
+    Play("up 0");
 }
 
 TEST_F(WeaponsPlayTest, NoShotGetsPastAThinPlankAndARocketExplodesOnIt) {

@@ -55,6 +55,7 @@ protected:
     Identity _part{};
 
 private:
+    /// A refusal ends only this listener: it is logged, and the rest of the limb's death goes on.
     void Detach() { _baseHealth->DetachPart(this); }
 
     Ref<ConfigurableJoint> _muscleConfigJoint;

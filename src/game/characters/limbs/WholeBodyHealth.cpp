@@ -65,7 +65,8 @@ void WholeBodyHealth<Family, Identity>::Kill(DamageType damageType) {
 template <class Family, class Identity>
 void WholeBodyHealth<Family, Identity>::SpawnRandomBlood(const Vec3& pos, const Quat& rotation,
                                                          Transform& parent) const {
-    if (_randomParticleConfiguration == nullptr) return;
+    // Without particles no blood is chosen either, so that the draw is not spent.
+    if (_randomParticleConfiguration == nullptr || _entity->GetParticlesManager() == nullptr) return;
     SpawnBloodEffect(*_entity, _randomParticleConfiguration->GetRandomParticleName(), pos, rotation, parent);
 }
 

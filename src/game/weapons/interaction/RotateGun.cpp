@@ -10,8 +10,7 @@ void RotateGun::Describe(Fields<RotateGun>& fields) {
 }
 
 void RotateGun::OnDrag() {
-    const bool paused = Time::Delta() <= 0.0f;
-    if (paused || !_entity || !_interactionController || _entity->GetRB() == nullptr) return;
+    if (!_entity || !_interactionController || _entity->GetRB() == nullptr) return;
     const TouchManager* touchManager = _entity->GetTouchManager();
     if (touchManager == nullptr) return;
 

@@ -11,12 +11,11 @@ public:
     using SoldierStateBase::SoldierStateBase;
 
 private:
-    static constexpr float kTimeToHide = 1.0f;
-
     void OnEnter() override;
     void OnLogic() override;
     void OnExit() override { _baseAI.SetHiding(false); }
 
+    float _timeToHide = 1.0f;
     float _elapsedTimeHidden = 0.0f;
 };
 
