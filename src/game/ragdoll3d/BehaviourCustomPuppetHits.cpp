@@ -141,6 +141,7 @@ void BehaviourCustomPuppet::Boost(int muscle, float immunity, float impulseMlp, 
 }
 
 void BehaviourCustomPuppet::BoostImmunity(float immunity) {
+    if (immunity < 0.0f) return;
     BoostImmunity(0, immunity, 1.0f, 1.0f);
 }
 

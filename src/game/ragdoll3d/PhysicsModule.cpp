@@ -59,6 +59,7 @@ void PhysicsModule::OnEnable() {
 }
 
 void PhysicsModule::MakeStabilizer() {
+    // Each enable brings a new stabiliser; the one before would otherwise stay jointed to the torso.
     if (_stabilizerObject) {
         _stabilizerObject->SetActive(false);
         Destroy(*_stabilizerObject);

@@ -30,7 +30,7 @@ void ProjectileSystem::SpawnProjectile(const std::string& attackID) const {
         const Quat rotation = (volley->OverloadDirection ? volley->OverloadDirection : point)->Rotation();
         BulletBase& bullet = Instantiate(volley->BulletData->BulletTemplate(), {point->Position(), rotation});
         if (bullet.As<VeskoPlayBullet>() == nullptr) {
-            Destroy(bullet.GetGameObject());
+            Destroy(bullet.GetGameObject());  // a shot that cannot be set up is not left lying about
             return;
         }
         bullet.Setup(*volley->BulletData, volley->BulletDamage, volley->HitLayers, _entity->GetParticlesManager(),

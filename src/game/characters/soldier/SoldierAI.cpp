@@ -52,6 +52,7 @@ void SoldierAI::Paused() {
     _pauseStartTime = Time::Now();
 }
 
+// Content ends a pause on several events, also where none began; only a pause that did is counted.
 void SoldierAI::Unpaused() {
     if (!std::exchange(_frozen, false)) return;
     const float span = Time::Now() - _pauseStartTime;

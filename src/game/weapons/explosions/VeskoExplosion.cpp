@@ -104,6 +104,8 @@ void VeskoExplosion::Hurt(const Collider& collider) const {
     auto* health = collider.GetComponentInParent<VeskoPlayHealth>();
     if (health == nullptr) return;
     const float distance = glm::distance(collider.GetTransform().Position(), _explosivePosition);
+    // A collider whose object lies beyond the radius is only grazed: unclamped, the damage would grow again with
+    // the distance.
     const float closeness = std::max(1.0f - distance / _radius, 0.0f);
     health->Damage(closeness * closeness * _force, DamageType::Explosion);
 }
