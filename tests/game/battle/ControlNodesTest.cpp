@@ -94,12 +94,14 @@ TEST_F(ControlNodesTest, ConditionsOnPlaces) {
     }
 }
 
-TEST_F(ControlNodesTest, AConditionWithoutItsAgentReportsItAndAnswersNo) {
+TEST_F(ControlNodesTest, AConditionWithoutItsAgentReportsItAndAnswersNoEvenInverted) {
     const BehaviourTreeOwner& tree = Grow(R"({"Selector": [{"HasWeapon": {}}, {"CanUseWeaponCondition": {}},
-        {"ObjectIsCloseOnSide": {}}, {"DetectedObjectIsInFront": {}}]})");
+        {"ObjectIsCloseOnSide": {}}, {"DetectedObjectIsInFront": {}}, {"HasWeapon": {"invert": true}},
+        {"CanUseWeaponCondition": {"invert": true}}, {"ObjectIsCloseOnSide": {"invert": true}},
+        {"DetectedObjectIsInFront": {"invert": true}}]})");
     Frames();
     EXPECT_EQ(tree.GetStatus(), Status::Failure);
-    EXPECT_EQ(TakeError("Target value must be set"), 4);
+    EXPECT_EQ(TakeError("Target value must be set"), 8);
 }
 
 }  // namespace

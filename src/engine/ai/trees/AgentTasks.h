@@ -43,8 +43,7 @@ protected:
 private:
     bool Check() final {
         T* agent = this->FindAgent();
-        if (agent == nullptr) this->ReportError("Target value must be set");
-        return agent != nullptr && CheckAgent(*agent);
+        return agent != nullptr ? CheckAgent(*agent) : this->CannotAnswer("Target value must be set");
     }
 };
 

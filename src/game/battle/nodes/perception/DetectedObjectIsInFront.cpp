@@ -14,10 +14,7 @@ void DetectedObjectIsInFront::Describe(Fields<DetectedObjectIsInFront>& fields) 
 
 bool DetectedObjectIsInFront::Check() {
     const Ref<Transform> target = _targetInfo.Get();
-    if (!target) {
-        ReportError("Target value must be set");
-        return false;
-    }
+    if (!target) return CannotAnswer("Target value must be set");
     const bool toTheRight = target->Position().x >= _origin.Get()->Position().x;
     return _isGlobalCheck.Get() ? toTheRight : toTheRight != _isFlipped.Get();
 }
