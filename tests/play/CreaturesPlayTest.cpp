@@ -164,6 +164,22 @@ TEST_F(CreaturesPlayTest, AHumanHoldsTogetherUnderAHardDrag) {
     }
 }
 
+TEST_F(CreaturesPlayTest, AFrozenHumanTravelsWithTheFingerAndSweepsWhatItMeets) {
+    const Ref<GameObject> human = Put("human", 0.0f);
+    const Ref<GameObject> crate = Put("crate", 1.3f, 0.45f);
+    const Vec3 grip = Trunk(*human).WorldCenterOfMass();
+    Act("Freeze", grip);
+    const Vec3 start = Trunk(*human).Position();
+    float fastest = 0.0f;
+    _player->afterFrame = [&] { fastest = std::max(fastest, crate->RequireComponent<Rigidbody>().Velocity().x); };
+    Play(fmt::format("down 0 {} {}\nwait 0.3\nmove 0 {} {} 0.5\nwait 0.2", grip.x, grip.y, grip.x + 2, grip.y));
+    _player->afterFrame = nullptr;
+    Play("up 0");
+
+    EXPECT_NEAR(Trunk(*human).Position().x - start.x, 2.0f, 0.1f);
+    EXPECT_GT(fastest, 2.0f);  // struck by a moving body, not pushed out of one that was put there
+}
+
 TEST_F(CreaturesPlayTest, AHumanIsKnockedOutByACrateAndComesRound) {
     const Ref<GameObject> human = Put("human", 0.0f);
     const auto& organism = human->RequireComponent<Organism>();

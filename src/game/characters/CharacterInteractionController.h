@@ -13,7 +13,7 @@ protected:
     void Freeze() override { SetOwnBodiesKinematic(true); }
     void UnFreeze() override { SetOwnBodiesKinematic(false); }
     void Flip() override { FlipBodies(OwnBodies(), *_rotateAround); }
-    void DragFrozen() override { MoveWithFinger(OwnBodies()); }
+    void DragFrozen() override { MoveWithFinger(OwnBodies(), true); }
 
 private:
     Ref<Transform> _rotateAround;  // the pivot of a flip while frozen

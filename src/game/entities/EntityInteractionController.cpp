@@ -313,7 +313,7 @@ void EntityInteractionController::DragNormal() {
     PushJointChain(body, impulse);
 }
 
-void EntityInteractionController::MoveWithFinger(const std::vector<Rigidbody*>& bodies) const {
+void EntityInteractionController::MoveWithFinger(const std::vector<Rigidbody*>& bodies, bool carrying) const {
     const std::optional<Vec2> offset = DragOffset();
     if (!offset) return;
 
@@ -323,7 +323,10 @@ void EntityInteractionController::MoveWithFinger(const std::vector<Rigidbody*>& 
     for (const Rigidbody* body : bodies) {
         if (body->IsKinematic()) shift = ShiftWithin(area, *body, shift);
     }
-    for (Rigidbody* body : bodies) body->SetPosition(body->Position() + WithZ(ShiftWithin(area, *body, shift)));
+    for (Rigidbody* body : bodies) {
+        const Vec3 destination = body->Position() + WithZ(ShiftWithin(area, *body, shift));
+        carrying ? body->MovePosition(destination) : body->SetPosition(destination);
+    }
 }
 
 void EntityInteractionController::TurnToward(float angle) {

@@ -107,7 +107,8 @@ protected:
     /// From the grabbed point to the finger; empty without a drag or a grabbed body.
     std::optional<Vec2> DragOffset() const;
     /// Shifts the bodies by `DragOffset`, as far as the play area allows.
-    void MoveWithFinger(const std::vector<Rigidbody*>& bodies) const;
+    /// `carrying`: the bodies travel there during the step, and take along what lies on them.
+    void MoveWithFinger(const std::vector<Rigidbody*>& bodies, bool carrying = false) const;
 
     Ref<SpawnableEntity> _entity;
     std::optional<DragInfo> _dragInfo;
