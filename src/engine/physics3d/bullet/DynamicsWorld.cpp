@@ -8,6 +8,7 @@
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/physics3d/bullet/Body.h"
 
@@ -143,16 +144,26 @@ DynamicsWorld::DynamicsWorld(btCollisionDispatcher& dispatcher, btBroadphaseInte
 }
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
-    // Bullet's own sort, so that each island's joints come in the order that Bullet would give them. Sorting them
-    // with their islands beside them gives the same order, without looking up two bodies at each comparison.
-    _byIsland.resize(0);
-    for (int i = 0; i < m_constraints.size(); ++i) _byIsland.push_back({IslandOf(*m_constraints[i]), m_constraints[i]});
-    _byIsland.quickSort([](const JointOnIsland& a, const JointOnIsland& b) { return a.island < b.island; });
-    m_sortedConstraints.resize(0);
-    _jointIslands.clear();
-    for (int i = 0; i < _byIsland.size(); ++i) {
-        m_sortedConstraints.push_back(_byIsland[i].joint);
-        _jointIslands.push_back(_byIsland[i].island);
+    // The joints grouped by island, as the batches below take them, and within an island the newest first. A count
+    // of each island's joints gives where its group ends, so this takes a pass over the joints and one over the
+    // islands, where Bullet's own sort compares them all. A joint between two bodies that are not simulated has no
+    // island (-1) and comes first.
+    const int count = m_constraints.size();
+    _islandOfJoint.resize(count);
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        _islandOfJoint[i] = IslandOf(*m_constraints[i]);
+        last = std::max(last, _islandOfJoint[i]);
+    }
+    _islandStarts.assign(last + 3, 0);
+    for (const int island : _islandOfJoint) ++_islandStarts[island + 2];
+    std::partial_sum(_islandStarts.begin(), _islandStarts.end(), _islandStarts.begin());
+    m_sortedConstraints.resize(count);
+    _jointIslands.resize(count);
+    for (int i = 0; i < count; ++i) {
+        const int place = --_islandStarts[_islandOfJoint[i] + 2];
+        m_sortedConstraints[place] = m_constraints[i];
+        _jointIslands[place] = _islandOfJoint[i];
     }
 
     btTypedConstraint** const joints = m_sortedConstraints.size() > 0 ? &m_sortedConstraints[0] : nullptr;

@@ -69,12 +69,9 @@ private:
     /// The share of the sub-step for which this piece of a body may move.
     float FreeShare(const Fixture& piece, float length);
 
-    struct JointOnIsland {
-        int island;
-        btTypedConstraint* joint;
-    };
-    btAlignedObjectArray<JointOnIsland> _byIsland;
-    std::vector<int> _jointIslands;  // of each joint, in the order of Bullet's sorted joints
+    std::vector<int> _islandOfJoint;  // in the order of Bullet's joints
+    std::vector<int> _islandStarts;   // where each island's joints go among the sorted ones, while they are sorted
+    std::vector<int> _jointIslands;   // of each joint, in the order of the sorted joints
     std::vector<float> _islandShares;
     std::vector<const Body*> _fast;  // those that may pass into something this sub-step
     bool _limitSpeed = false;
