@@ -152,7 +152,7 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     _islandOfJoint.resize(count);
     int last = -1;
     for (int i = 0; i < count; ++i) {
-        _islandOfJoint[i] = IslandOf(*m_constraints[i]);
+        _islandOfJoint[i] = std::max(IslandOf(*m_constraints[i]), -1);
         last = std::max(last, _islandOfJoint[i]);
     }
     _islandStarts.assign(last + 3, 0);
