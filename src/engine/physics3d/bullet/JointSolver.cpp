@@ -48,6 +48,16 @@ void JointSolver::WarmStart(btSolverConstraint& row, float impulse) {
     b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
 }
 
+// Once set up, a joint is nothing but its rows. Bullet's iterations still visit each joint object and both its bodies,
+// only to call a step that joints of this kind leave empty; across a large heap that walk costs more than the rows.
+btScalar JointSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
+                                                        btPersistentManifold** manifolds, int manifoldCount,
+                                                        btTypedConstraint** /*joints*/, int /*jointCount*/,
+                                                        const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+        bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, info, debugDrawer);
+}
+
 btScalar JointSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
                                                     const btContactSolverInfo& info) {
     ForEachJointRow([](const btSolverConstraint& row, float& impulse) { impulse = row.m_appliedImpulse; });
