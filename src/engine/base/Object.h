@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/base/Arena.h"
 #include "engine/base/Errors.h"
 
 namespace engine {
@@ -35,9 +34,6 @@ private:
     friend class Object;
 
     struct Cell {
-        static void* operator new(size_t size) { return Arena::Take(size); }
-        static void operator delete(void* memory, size_t size) { Arena::Give(memory, size); }
-
         uint32_t holders = 1;
         bool alive = true;
     };
@@ -56,9 +52,6 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Expire(); }
-
-    static void* operator new(size_t size) { return Arena::Take(size); }
-    static void operator delete(void* memory, size_t size) { Arena::Give(memory, size); }
 
     /// Grows whenever an object expires: while it stands still, every `Ref` that held keeps holding.
     static uint64_t Expirations() { return _expirations.load(std::memory_order_relaxed); }

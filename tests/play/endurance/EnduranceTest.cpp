@@ -2,6 +2,7 @@
 
 #include "engine/async/Routines.h"
 #include "engine/async/Tween.h"
+#include "engine/base/Arena.h"
 #include "engine/content/Dump.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -86,7 +87,7 @@ size_t HeapBytes() {
 #ifdef SANITIZED_HEAP
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    return mallinfo2().uordblks + Arena::BytesInUse();
 #endif
 }
 
