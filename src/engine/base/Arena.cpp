@@ -46,8 +46,10 @@ size_t SlotBytes(size_t sizeClass) {
     return (sizeClass + 1) * Slabs::kAlignment;
 }
 
+/// Address space alone is reserved without a claim on memory; what is written to is claimed when it is mapped.
 void* Map(size_t size, int protection) {
-    void* memory = mmap(nullptr, size, protection, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const int reserve = protection == PROT_NONE ? MAP_NORESERVE : 0;
+    void* memory = mmap(nullptr, size, protection, MAP_PRIVATE | MAP_ANONYMOUS | reserve, -1, 0);
     return memory == MAP_FAILED ? nullptr : memory;
 }
 

@@ -61,8 +61,8 @@ private:
 /// Where the many small objects that each step walks over live: scene objects, components, the containers' own
 /// memory, and Bullet's bodies, shapes, pairs and contacts. Spread through the heap, nearly every one of them would
 /// be on a page of its own, and a crowd would spend much of its step on finding pages. The program's `new` and
-/// `delete` use it too. Under the sanitizers everything goes to the heap, so that they see each object's memory
-/// come and go.
+/// `delete` use it too. Under AddressSanitizer everything goes to the heap instead, and under ThreadSanitizer what
+/// `new` takes does, so that each sees the memory come and go.
 class Arena {
 public:
     /// Never null. Memory of any size and alignment; above `Slabs::kLargest` bytes it comes from the heap.
