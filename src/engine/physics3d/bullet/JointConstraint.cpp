@@ -79,7 +79,8 @@ void JointConstraint::getInfo1(btConstraintInfo1* info) {
 
     const std::span active(_activeRows.data(), _activeCount);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        if (std::ranges::find(active, slot) == active.end()) _rows[slot].impulse = 0.0f;
+        // Written only where it changes: a row that stays idle then costs no write back to memory.
+        if (_rows[slot].impulse != 0.0f && std::ranges::find(active, slot) == active.end()) _rows[slot].impulse = 0.0f;
     }
     info->m_numConstraintRows = _activeCount;
     info->nub = 0;

@@ -54,6 +54,8 @@ void EntityColorChanger::Update() {
     if (!_entity || _entity->EntityColors() == nullptr) return;
     _grDamageAnimationTimer += Time::Delta();
     const MaterialPropertyBlock look = CurrentLook(*_entity->EntityColors());
+    if (look == _shownLook) return;  // most frames: the blocks would come out as they are
+    _shownLook = look;
     for (size_t i = 0; i < _mpbs.size(); ++i) {
         MaterialPropertyBlock next = look.Over(_mpbs[i]);
         if (next == _mpbs[i]) continue;  // the renderer holds it already, and only this sets its block

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics3d/PhysicsListeners.h"
@@ -39,7 +40,8 @@ private:
     Ref<SpawnableEntity> _entity;
     Ref<Renderer> _renderer;
     std::vector<Ref<Renderer>> _renderers;
-    std::vector<MaterialPropertyBlock> _mpbs;  // one for each renderer
+    std::vector<MaterialPropertyBlock> _mpbs;         // one for each renderer
+    std::optional<MaterialPropertyBlock> _shownLook;  // what the blocks were last given
     bool _isFlesh = false;
 };
 
