@@ -147,8 +147,7 @@ int Json::AsInt() const {
 }
 
 float Json::AsFloat() const {
-    constexpr double kLargest = 1e6;  // far beyond any setting, and still safe for the physics to square and sum
-    if (std::abs(AsDouble()) > kLargest) Fail("the number is too large");
+    if (std::abs(AsDouble()) > kLargestFloat) Fail("the number is too large");
     return static_cast<float>(_number);
 }
 

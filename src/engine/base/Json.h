@@ -14,6 +14,8 @@ namespace engine {
 class Json {
 public:
     enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
+    /// The largest size that `AsFloat` takes: far beyond any setting, and still safe for the physics to square and sum.
+    static constexpr double kLargestFloat = 1e6;
     struct Member;
 
     Json();

@@ -43,7 +43,7 @@ void ReadPlain(const Json& json, int& value) {
 }
 
 void ReadPlain(const Json& json, float& value) {
-    value = json.IsString() && json.AsString() == "infinity" ? kInfinity : json.AsFloat();
+    value = json.AsFloat();
 }
 
 void ReadPlain(const Json& json, double& value) {

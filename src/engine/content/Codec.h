@@ -41,7 +41,7 @@ namespace detail {
 
 void ReadPlain(const Json& json, bool& value);
 void ReadPlain(const Json& json, int& value);
-void ReadPlain(const Json& json, float& value);  // also "infinity"
+void ReadPlain(const Json& json, float& value);
 void ReadPlain(const Json& json, double& value);
 void ReadPlain(const Json& json, std::string& value);
 void ReadPlain(const Json& json, Vec2& value);
@@ -101,6 +101,30 @@ struct TableCodec {
         return json;
     }
 };
+
+/// What a `Range` may be given for: numbers, alone or gathered.
+template <class V>
+struct Numbers : std::bool_constant<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>> {};
+template <glm::length_t kSize>
+struct Numbers<glm::vec<kSize, float>> : std::true_type {};
+template <class V>
+struct Numbers<std::vector<V>> : Numbers<V> {};
+template <class V>
+struct Numbers<std::optional<V>> : Numbers<V> {};
+template <class Key, class V, class Less>
+struct Numbers<std::map<Key, V, Less>> : Numbers<V> {};
+template <class Key, class V>
+struct Numbers<std::vector<std::pair<Key, V>>> : Numbers<V> {};
+template <>
+struct Numbers<Ramp<float>> : std::true_type {};
+
+template <class V>
+concept HasNumbers = Numbers<V>::value;
+
+template <class V>
+inline constexpr bool kIsCurve = false;
+template <class V>
+inline constexpr bool kIsCurve<Ramp<V>> = true;
 
 }  // namespace detail
 

@@ -29,6 +29,14 @@ public:
                                   &ReadErased<V>, &WriteErased<V>});
     }
 
+    /// A setting whose numbers must lie in `range`.
+    template <class V, class Owner>
+    void Setting(std::string_view name, V Owner::* member, Range range) {
+        static_assert(detail::HasNumbers<V>, "a range is for a setting of numbers");
+        _schema.Add(Schema::Field{name, [member](void* self) -> void* { return &(Self(self)->*member); },
+                                  &ReadErased<V>, &WriteErased<V>, range, detail::kIsCurve<V>});
+    }
+
     /// Shown in dumps only. `source` is a member, a const method or a function of the object.
     template <class Source>
     void State(std::string_view name, Source source) {

@@ -26,6 +26,7 @@ void Schema::Read(const Json& settings, void* instance, const Reader& reader, st
         if (field == _fields.end() || field->read == nullptr) {
             value.Fail(fmt::format("{} has no setting \"{}\"", Name(), key));
         }
+        if (field->range) field->range->Check(value, field->curve);
         field->read(value, field->locate(instance), reader);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "engine/content/Range.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ public:
         Locate locate;
         void (*read)(const Json&, void* value, const Reader&);  // null for state, which content cannot set
         std::function<Json(const void* value)> write;
+        std::optional<Range> range;
+        bool curve = false;  // the range leaves the key times alone
     };
 
     struct Operation {

@@ -23,7 +23,8 @@ struct Dial : Component {
     static void Describe(Fields<Dial>& fields) {
         fields.Setting("value", &Dial::value);
         fields.Setting("notches", &Dial::notches);
-        fields.Setting("curve", &Dial::curve);
+        fields.Setting("count", &Dial::count, Range{0, 100});
+        fields.Setting("curve", &Dial::curve, Range::AtLeast(0));
         fields.Setting("tint", &Dial::tint);
         fields.Setting("layers", &Dial::layers);
         fields.Setting("other", &Dial::other);
@@ -45,6 +46,7 @@ struct Dial : Component {
 
     float value = 0.0f;
     int turns = 0;
+    int count = 0;
     std::map<Mood, Notch> notches;
     Curve curve;
     Color tint;
@@ -154,6 +156,10 @@ TEST_F(ContentTest, AMistakeNamesTheFileAndThePlace) {
         {dial(R"("turns": 1)"), "components.Dial.turns: Dial has no setting"},
         {dial(R"("value": "high")"), "components.Dial.value: expected a number"},
         {R"({"position": [1e30, 0]})", "position[0]: the number is too large"},
+        {dial(R"("value": "infinity")"), "components.Dial.value: expected a number"},
+        {dial(R"("count": -1)"), "components.Dial.count: expected a number from 0 to 100"},
+        {dial(R"("count": 2147483647)"), "components.Dial.count: expected a number from 0 to 100"},
+        {dial(R"("curve": [[0, 2], [4, -1]])"), "components.Dial.curve[1][1]: expected a number at least 0"},
         {dial(R"("value": -1)"), "the value is negative"},
         {dial(R"("notches": {"Sad": {}})"), "is not one of Calm, Cross"},
         {dial(R"("other": "Ghost")"), "other: there is no object"},
