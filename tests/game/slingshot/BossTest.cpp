@@ -105,7 +105,10 @@ TEST_F(BossTest, AHitBlinksRedAndTheWeakSpotThenPulsesAgain) {
     EXPECT_EQ(TintOf(Torso), kWhite);
     Seconds(0.08);
     EXPECT_LT(TintOf(Torso).g, 0.2f);
-    Seconds(0.53);
+    Seconds(0.07);
+    EXPECT_GT(TintOf(Torso).g, 0.3f);  // on its way back to white
+    EXPECT_LT(TintOf(Torso).g, 0.95f);
+    Seconds(0.54);
     EXPECT_NEAR(TintOf(Torso).g, kCriticalYellow.g, 0.02f);
     EXPECT_LT(TintOf(Torso).b, 0.1f);
     PartOf(Torso).SetCritical(false, kCriticalYellow);

@@ -23,10 +23,13 @@ void MegaBossPart::Hit(Brevmor2D& ragdoll, const Muscle2D& muscle) {
     // First, since the end of a blink starts the pulse again.
     _hitColorSequence.Complete();
     StopCriticalFlash();
-    _hitColorSequence = Tween::Play(*this).Then(kBlinkSeconds, TintTowards(kHitRed)).Call([this] {
-        Tint(kWhite);
-        if (_isCritical) StartCriticalFlash();
-    });
+    _hitColorSequence = Tween::Play(*this)
+                            .Then(kBlinkSeconds, TintTowards(kHitRed))
+                            .Then(kBlinkSeconds, TintTowards(kWhite))
+                            .Call([this] {
+                                Tint(kWhite);
+                                if (_isCritical) StartCriticalFlash();
+                            });
 }
 
 bool MegaBossPart::HurtAndShouldDestroy() {
@@ -65,8 +68,9 @@ void MegaBossPart::Tint(Color color) {
     for (const auto& renderer : _renderers) renderer->OwnMaterial()->SetColor(color);
 }
 
+// From the tint that the part has when the motion starts, so that a later stage picks up where the last one ended.
 Motion MegaBossPart::TintTowards(Color color) {
-    return Between(_tint, color, [this](Color blend) { Tint(blend); });
+    return Towards([this] { return _tint; }, color, [this](Color blend) { Tint(blend); });
 }
 
 }  // namespace game
