@@ -108,6 +108,17 @@ TEST_F(ServicesPlayTest, AnEventCardOpensItsPreviewAndThenItsSceneWhoseSetStands
     EXPECT_GT(set.size(), 10U);
 }
 
+TEST_F(ServicesPlayTest, AnEventsYardLeavesTheModeNameAsItWas) {
+    PlayFile("services/event_yard.play", {{"placed", [] {
+                                               EXPECT_EQ(Scene::Name(), "DemolitionScene");
+                                               EXPECT_EQ(GlobalGameManager::Instance->CurrentGameMode(), "");
+                                           }}});
+
+    const std::vector<std::string> expected{"object_spawned =crate", "mode_exit ="};
+    EXPECT_EQ(Reported("first"), expected);
+    EXPECT_EQ(Scene::Name(), "MainMenuScene");
+}
+
 TEST_F(ServicesPlayTest, ASceneThatDoesNotExistIsAContentError) {
     EXPECT_THROW(AddContent("test/lost_event", R"({"base": "events/demolition", "sceneName": "Nowhere"})"),
                  ContentError);

@@ -16,6 +16,7 @@ void SandboxUIController::Describe(Fields<SandboxUIController>& fields) {
     fields.Setting("buildMenu", &SandboxUIController::_buildMenu);
     fields.Setting("buildMenuButton", &SandboxUIController::_buildMenuButton);
     fields.Setting("menuButton", &SandboxUIController::_menuButton);
+    fields.Setting("setsSandboxMode", &SandboxUIController::_setsSandboxMode);
 }
 
 void SandboxUIController::Inject(Container& container) {
@@ -30,7 +31,7 @@ void SandboxUIController::Init(const InventoryConfiguration& inventoryConfigurat
                                const GlobalActionsConfiguration& globalActionsConfiguration,
                                ISelectionManager& selectionManager, ItemActionsManager& itemActionsManager,
                                GlobalActionsManager& globalActionsManager, PopulationManager& populationManager) {
-    if (GlobalGameManager::Instance) GlobalGameManager::Instance->SetCurrentMode("sandbox");
+    if (_setsSandboxMode && GlobalGameManager::Instance) GlobalGameManager::Instance->SetCurrentMode("sandbox");
     _populationManager = &populationManager;
 
     _buildMenu->Init(inventoryConfiguration, selectionManager);

@@ -35,6 +35,7 @@ private:
     Ref<Button> _buildMenuButton;
     Ref<Button> _menuButton;
     Ref<PopulationManager> _populationManager;
+    bool _setsSandboxMode = true;  // off in an event's scene, which leaves the mode as it is
 };
 
 }  // namespace game
