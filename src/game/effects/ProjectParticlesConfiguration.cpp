@@ -1,5 +1,7 @@
 #include "game/effects/ProjectParticlesConfiguration.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 
 namespace game {
@@ -11,6 +13,10 @@ void ParticleData::Describe(Fields<ParticleData>& fields) {
 
 void ProjectParticlesConfiguration::Describe(Fields<ProjectParticlesConfiguration>& fields) {
     fields.Setting("particles", &ProjectParticlesConfiguration::_particles);
+}
+
+bool ProjectParticlesConfiguration::Lists(const std::string& name) const {
+    return std::ranges::find(_particles, name, &ParticleData::Name) != _particles.end();
 }
 
 void ProjectParticlesConfiguration::OnValidate() {

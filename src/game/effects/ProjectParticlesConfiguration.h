@@ -26,6 +26,8 @@ public:
     static void Describe(Fields<ProjectParticlesConfiguration>& fields);
 
     const Dictionary& ParticlesDictionary() const { return _dictionary; }
+    /// Also before the table is checked.
+    bool Lists(const std::string& name) const;
 
 private:
     void OnValidate() override;

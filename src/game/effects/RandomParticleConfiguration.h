@@ -5,6 +5,7 @@
 
 #include "engine/content/Asset.h"
 #include "game/core/Prelude.h"
+#include "game/effects/ParticleId.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ public:
 private:
     void OnValidate() override;
 
-    std::vector<std::string> _particlesNames;
+    std::vector<ParticleId> _particlesNames;
 };
 
 }  // namespace game

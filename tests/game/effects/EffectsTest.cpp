@@ -76,6 +76,16 @@ TEST_F(EffectsTest, AnIdListedTwiceIsRefusedAtStart) {
         ContentError);
 }
 
+TEST_F(EffectsTest, AnEffectThatTheTableLacksIsRefusedAtStart) {
+    try {
+        AddContent("test/lost_blood", R"({"type": "RandomParticleConfiguration", "particlesNames": ["dust", "gore"]})");
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(),
+                     "test/lost_blood: particlesNames[1]: there is no effect \"gore\" in the particles table");
+    }
+}
+
 TEST_F(EffectsTest, ContentSwitchesTheSpaceAndReactsToTheEnd) {
     const Ref<GameObject> effect = Build(R"({"position": [2, 0], "components": {
         "ParticleSystem": {"simulationSpace": "Local", "emission": {"burst": 1}}, "ParticleHelpers": {},
