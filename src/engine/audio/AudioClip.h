@@ -7,12 +7,14 @@
 
 namespace engine {
 
-/// A WAV file, which is read only when there is a device to play it on.
+/// A WAV file. It is read whole once at start, to be sure that it plays, and kept only when there is a device to
+/// play it on.
 class AudioClip : public Asset {
 public:
     static constexpr std::string_view kFolder = "sounds/";
 
-    explicit AudioClip(std::filesystem::path file) : _file(std::move(file)) {}
+    /// Throws `ContentError` for a file that is not a whole WAV file.
+    explicit AudioClip(std::filesystem::path file);
 
     const std::filesystem::path& File() const { return _file; }
 

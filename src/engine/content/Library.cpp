@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/content/Description.h"
 
@@ -15,6 +16,16 @@ constexpr std::string_view kTemplatesFolder = "templates/";
 std::string IdOf(std::filesystem::path relative) {
     const std::string id = relative.replace_extension().generic_string();
     return id.starts_with(kTemplatesFolder) ? id.substr(kTemplatesFolder.size()) : id;
+}
+
+void VisitBases(const Json& description, const std::function<void(const std::string&)>& visit) {
+    if (!description.IsObject()) return;
+    for (const std::string_view key : {"base", "with"}) {
+        if (const Json* base = description.Find(key); base != nullptr && base->IsString()) visit(base->AsString());
+    }
+    if (const Json* children = description.Find("children"); children != nullptr && children->IsObject()) {
+        for (const auto& [name, child] : children->Members()) VisitBases(child, visit);
+    }
 }
 
 }  // namespace
@@ -64,10 +75,12 @@ void Library::Load(const Files& files) {
     _loading = true;
     std::vector<std::string> chain;
     for (const auto& [id, file] : files) Create(id, Merged(id, files, chain));
-    for (const bool templates : {false, true}) {
-        for (const auto& [id, file] : files) {
-            if ((Find<Template>(id) != nullptr) == templates) Read(id);
-        }
+    for (const auto& [id, file] : files) {
+        if (Find<Template>(id) == nullptr) Read(id);
+    }
+    std::set<std::string, std::less<>> built;
+    for (const auto& [id, file] : files) {
+        if (Find<Template>(id) != nullptr) BuildAfterBases(id, files, built);
     }
     _loading = false;
     for (const auto& check : std::exchange(_checks, {})) check();
@@ -75,6 +88,7 @@ void Library::Load(const Files& files) {
         try {
             _assets.at(id)->OnValidate();
         } catch (const std::exception& error) {
+            if (std::string_view(error.what()).starts_with(file.Source() + ":")) throw;
             file.Fail(error.what());
         }
     }
@@ -91,6 +105,15 @@ const Json& Library::Merged(const std::string& id, const Files& files, std::vect
     });
     chain.pop_back();
     return _descriptions.emplace(id, std::move(merged)).first->second;
+}
+
+// So that a mistake in a template that others build on is blamed on its own file, not on the first that uses it.
+void Library::BuildAfterBases(const std::string& id, const Files& files, std::set<std::string, std::less<>>& built) {
+    if (!built.insert(id).second) return;
+    VisitBases(files.at(id), [&](const std::string& base) {
+        if (files.contains(base) && Find<Template>(base) != nullptr) BuildAfterBases(base, files, built);
+    });
+    Read(id);
 }
 
 void Library::Create(const std::string& id, const Json& description) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,19 @@ public:
     /// For media loaders.
     void Add(const std::string& id, std::unique_ptr<Asset> asset);
 
-    /// Adds a T, made from its path, for each file with that ending in T's folder.
+    /// Adds a T, made from its path, for each file with that ending in T's folder. A T that cannot be made from its
+    /// file throws, and the error is blamed on the file.
     template <class T>
     void AddEach(std::string_view ending) {
         for (const auto& file : ListFiles(_folder / T::kFolder, ending)) {
-            Add(file.lexically_relative(_folder).replace_extension().generic_string(), std::make_unique<T>(file));
+            const std::filesystem::path relative = file.lexically_relative(_folder);
+            std::unique_ptr<T> asset;
+            try {
+                asset = std::make_unique<T>(file);
+            } catch (const std::exception& error) {
+                throw ContentError(relative.generic_string() + ": " + error.what());
+            }
+            Add(std::filesystem::path(relative).replace_extension().generic_string(), std::move(asset));
         }
     }
 
@@ -81,6 +90,7 @@ private:
     const Json& Merged(const std::string& id, const Files& files, std::vector<std::string>& chain);
     void Create(const std::string& id, const Json& description);
     void Read(const std::string& id);
+    void BuildAfterBases(const std::string& id, const Files& files, std::set<std::string, std::less<>>& built);
 
     Registry _registry;
     std::filesystem::path _folder;

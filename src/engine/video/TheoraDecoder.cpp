@@ -54,6 +54,7 @@ bool TheoraDecoder::NextPacket() {
         if (ogg_sync_pageout(&_sync, &page) != 1) return false;
         if (!_hasStream) _hasStream = ogg_stream_init(&_stream, ogg_page_serialno(&page)) == 0;
         ogg_stream_pagein(&_stream, &page);
+        _sawLastPage = ogg_page_eos(&page) != 0;
     }
     _hasPacket = true;
     return true;

@@ -21,8 +21,10 @@ public:
     bool IsOpen() const { return _context != nullptr; }
     float FrameLength() const;
 
-    /// False at the end of the clip.
+    /// False at the end of the clip, or at a frame that cannot be decoded.
     bool NextFrame();
+    /// Whether every packet has been read, up to the one that the clip marks as its last.
+    bool AtEnd() const { return !_hasPacket && _sawLastPage; }
 
     /// The current frame, scaled to that size, as red, green, blue and alpha bytes in rows from the top.
     std::vector<uint8_t> Picture(int width, int height) const;
@@ -35,6 +37,7 @@ private:
     ogg_packet _packet{};
     bool _hasStream = false;
     bool _hasPacket = false;
+    bool _sawLastPage = false;
     th_info _info{};
     th_dec_ctx* _context = nullptr;
 };

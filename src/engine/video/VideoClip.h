@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/base/TextFile.h"
 #include "engine/content/Asset.h"
 
 namespace engine {
@@ -13,7 +12,8 @@ class VideoClip : public Asset {
 public:
     static constexpr std::string_view kFolder = "video/";
 
-    explicit VideoClip(const std::filesystem::path& file) : _bytes(ReadTextFile(file)) {}
+    /// Decodes the whole clip once, and throws `ContentError` unless every frame can be shown.
+    explicit VideoClip(const std::filesystem::path& file);
     const std::string& Bytes() const { return _bytes; }
 
 private:

@@ -1,5 +1,8 @@
+#include "engine/base/TemporaryFolder.h"
+#include "engine/base/TextFile.h"
 #include "engine/content/Dump.h"
 #include "engine/content/Fields.h"
+#include "game/app/GameContent.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -174,6 +177,43 @@ TEST_F(ContentTest, AMistakeNamesTheFileAndThePlace) {
         } catch (const ContentError& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with("test/")) << error.what();
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A file that others share is checked on its own, so that its mistake is blamed on it and not on a user of it.
+TEST(SharedContent, AMistakeInASharedFileNamesThatFile) {
+    const std::filesystem::path shipped = game::DefaultContentFolder();
+    const auto bytes = [&](const std::string& file, size_t count) {
+        return ReadTextFile(shipped / file).substr(0, count);
+    };
+    const std::string user =
+        R"({"components": {"AudioSource": {"clip": "sounds/click"}}, "children": {"Crate": {"base": "base"}}})";
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
+        {{{"templates/base.json", R"({"components": {"BoxCollider": {"size": [0, 1, 1]}}})"},
+          {"templates/a/user.json", R"({"base": "base"})"}},
+         "templates/base.json: BoxCollider of base: every size must be above 0"},
+        {{{"sounds/click.wav", bytes("sounds/click.wav", 200)}, {"templates/a/user.json", user}},
+         "sounds/click.wav: not a WAV file that can be played"},
+        {{{"sounds/click.wav", "RIFF"}}, "sounds/click.wav: not a WAV file that can be played"},
+        {{{"video/trailer.ogv", bytes("video/trailer.ogv", 20000)}}, "video/trailer.ogv: the clip cannot be decoded"},
+        {{{"video/trailer.ogv", "OggS"}}, "video/trailer.ogv: not an Ogg Theora clip"},
+        {{{"animations/wave.json", R"({"type": "AnimationClip", "length": 0, "tracks": {}})"}},
+         "animations/wave.json: a clip's length must be above 0"},
+    };
+    for (const auto& [files, expected] : cases) {
+        const TemporaryFolder folder;
+        std::filesystem::create_directories(folder.Path() / "config");
+        std::filesystem::copy_file(shipped / "config/layers.json", folder.Path() / "config/layers.json");
+        for (const auto& [name, text] : files) {
+            std::filesystem::create_directories((folder.Path() / name).parent_path());
+            WriteTextFile(folder.Path() / name, text);
+        }
+        try {
+            game::LoadContent(folder.Path());
+            ADD_FAILURE() << "accepted: " << expected;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(expected)) << error.what();
         }
     }
 }
