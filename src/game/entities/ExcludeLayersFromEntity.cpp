@@ -13,6 +13,10 @@ void ExcludeLayersFromEntity::Describe(Fields<ExcludeLayersFromEntity>& fields) 
     fields.Operation("ExcludeForSeconds", &ExcludeLayersFromEntity::ExcludeForSeconds);
 }
 
+void ExcludeLayersFromEntity::OnValidate() {
+    if (!_entity) throw ContentError("needs an entity");
+}
+
 void ExcludeLayersFromEntity::ExcludeLayers() {
     for (const Ref<Collider>& collider : _entity->GetColliders()) {
         if (collider) collider->SetExcludedLayers(collider->ExcludedLayers() | _layersToExclude);

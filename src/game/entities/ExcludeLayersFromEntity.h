@@ -16,6 +16,8 @@ public:
     void ExcludeForSeconds(float seconds);
 
 private:
+    void OnValidate() override;
+
     Task<> ExcludeFor(float seconds, CancellationToken token);
 
     LayerMask _layersToExclude;

@@ -7,7 +7,7 @@ namespace game {
 
 void SpawnParticleOnDeath::Describe(Fields<SpawnParticleOnDeath>& fields) {
     fields.Setting("particleID", &SpawnParticleOnDeath::_particleID);
-    fields.Setting("particleSize", &SpawnParticleOnDeath::_particleSize);
+    fields.Setting("particleSize", &SpawnParticleOnDeath::_particleSize, Range::Above(0));
     fields.Setting("entity", &SpawnParticleOnDeath::_entity);
     fields.Setting("health", &SpawnParticleOnDeath::_health);
 }
@@ -15,6 +15,8 @@ void SpawnParticleOnDeath::Describe(Fields<SpawnParticleOnDeath>& fields) {
 void SpawnParticleOnDeath::OnValidate() {
     if (!_entity) _entity = GetComponentInParent<SpawnableEntity>();
     if (!_health) _health = GetComponentInParent<VeskoPlayHealth>();
+    if (!_health) throw ContentError("needs a health, here or above");
+    if (_particleID.empty()) throw ContentError("needs a particleID");
 }
 
 void SpawnParticleOnDeath::Spawn() {

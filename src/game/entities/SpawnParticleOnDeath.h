@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "game/effects/ParticleId.h"
 #include "game/entities/SpawnableEntity.h"
 #include "game/health/VeskoPlayHealth.h"
 
@@ -18,7 +17,7 @@ private:
 
     void Spawn();
 
-    std::string _particleID;
+    ParticleId _particleID;
     Vec2 _particleSize{1.0f};
     Ref<SpawnableEntity> _entity;
     Ref<VeskoPlayHealth> _health;

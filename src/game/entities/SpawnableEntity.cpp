@@ -30,7 +30,8 @@ void SetOnEach(const std::vector<Ref<T>>& list, Setter setter, bool value) {
 }  // namespace
 
 void SpawnableEntity::Describe(Fields<SpawnableEntity>& fields) {
-    fields.Setting("populationCost", &SpawnableEntity::_populationCost);
+    // No more than a whole scene holds, so that the population's sum stays far from the integer limit.
+    fields.Setting("populationCost", &SpawnableEntity::_populationCost, Range{0, PopulationManager::PopulationLimit()});
     fields.Setting("rb", &SpawnableEntity::_rb);
     fields.Setting("rbs", &SpawnableEntity::_rbs);
     fields.Setting("collider", &SpawnableEntity::_collider);

@@ -22,7 +22,7 @@ bool StandsSquare(const Transform& transform) {
 
 void StructureObjectBase::Describe(Fields<StructureObjectBase>& fields) {
     fields.Base<SpawnableEntity>();
-    fields.Setting("checkForStructuresPadding", &StructureObjectBase::_checkForStructuresPadding);
+    fields.Setting("checkForStructuresPadding", &StructureObjectBase::_checkForStructuresPadding, Range::AtLeast(0));
     fields.Setting("particleToSpawnOnDeath", &StructureObjectBase::_particleToSpawnOnDeath);
 }
 

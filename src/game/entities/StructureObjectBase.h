@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "game/effects/ParticleId.h"
 #include "game/entities/SpawnableEntity.h"
 
 namespace game {
@@ -22,7 +21,7 @@ private:
     void Awake() override;
 
     float _checkForStructuresPadding = 0.5f;  // world units beyond the block's own box
-    std::string _particleToSpawnOnDeath;
+    ParticleId _particleToSpawnOnDeath;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ constexpr float kLegPinCeiling = 5.0f;    // no muscle is pinned more than this 
 
 void BehaviourCustomPuppet::MasterProps::Describe(Fields<MasterProps>& fields) {
     fields.Setting("normalMode", &MasterProps::normalMode);
-    fields.Setting("mappingBlendSpeed", &MasterProps::mappingBlendSpeed);
+    fields.Setting("mappingBlendSpeed", &MasterProps::mappingBlendSpeed, Range::AtLeast(0));
     fields.Setting("activateOnStaticCollisions", &MasterProps::activateOnStaticCollisions);
     fields.Setting("activateOnImpulse", &MasterProps::activateOnImpulse);
 }
@@ -26,31 +26,32 @@ void BehaviourCustomPuppet::Describe(Fields<BehaviourCustomPuppet>& fields) {
     fields.Setting("groundLayers", &Self::_groundLayers);
     fields.Setting("collisionLayers", &Self::_collisionLayers);
     fields.Setting("collisionThreshold", &Self::_collisionThreshold);
-    fields.Setting("collisionResistance", &Self::_collisionResistance);
+    fields.Setting("collisionResistance", &Self::_collisionResistance, Range::AtLeast(0));
     fields.Setting("collisionResistanceMultipliers", &Self::_collisionResistanceMultipliers);
-    fields.Setting("maxCollisions", &Self::_maxCollisions);
-    fields.Setting("regainPinSpeed", &Self::_regainPinSpeed);
-    fields.Setting("boostFalloff", &Self::_boostFalloff);
+    fields.Setting("maxCollisions", &Self::_maxCollisions, Range::AtLeast(0));
+    fields.Setting("regainPinSpeed", &Self::_regainPinSpeed, Range::AtLeast(0));
+    fields.Setting("boostFalloff", &Self::_boostFalloff, Range::AtLeast(0));
     fields.Setting("defaults", &Self::_defaults);
     fields.Setting("groupOverrides", &Self::_groupOverrides);
-    fields.Setting("knockOutDistance", &Self::_knockOutDistance);
-    fields.Setting("unpinnedMuscleWeightMlp", &Self::_unpinnedMuscleWeightMlp);
-    fields.Setting("maxRigidbodyVelocity", &Self::_maxRigidbodyVelocity);
+    fields.Setting("knockOutDistance", &Self::_knockOutDistance, Range::AtLeast(0));
+    // A share of the balanced muscles' weight.
+    fields.Setting("unpinnedMuscleWeightMlp", &Self::_unpinnedMuscleWeightMlp, Range::Fraction());
+    fields.Setting("maxRigidbodyVelocity", &Self::_maxRigidbodyVelocity, Range::AtLeast(0));
     fields.Setting("pinWeightThreshold", &Self::_pinWeightThreshold);
     fields.Setting("unpinnedMuscleKnockout", &Self::unpinnedMuscleKnockout);
     fields.Setting("dropProps", &Self::_dropProps);
     fields.Setting("canGetUp", &Self::canGetUp);
     fields.Setting("canUpdate", &Self::canUpdate);
-    fields.Setting("getUpDelay", &Self::_getUpDelay);
-    fields.Setting("maxGetUpVelocity", &Self::_maxGetUpVelocity);
-    fields.Setting("minGetUpDuration", &Self::_minGetUpDuration);
-    fields.Setting("getUpCollisionResistanceMlp", &Self::_getUpCollisionResistanceMlp);
-    fields.Setting("getUpRegainPinSpeedMlp", &Self::_getUpRegainPinSpeedMlp);
-    fields.Setting("getUpKnockOutDistanceMlp", &Self::_getUpKnockOutDistanceMlp);
+    fields.Setting("getUpDelay", &Self::_getUpDelay, Range::AtLeast(0));
+    fields.Setting("maxGetUpVelocity", &Self::_maxGetUpVelocity, Range::AtLeast(0));
+    fields.Setting("minGetUpDuration", &Self::_minGetUpDuration, Range::AtLeast(0));
+    fields.Setting("getUpCollisionResistanceMlp", &Self::_getUpCollisionResistanceMlp, Range::AtLeast(0));
+    fields.Setting("getUpRegainPinSpeedMlp", &Self::_getUpRegainPinSpeedMlp, Range::AtLeast(0));
+    fields.Setting("getUpKnockOutDistanceMlp", &Self::_getUpKnockOutDistanceMlp, Range::AtLeast(0));
     fields.Setting("getUpOffsetProne", &Self::_getUpOffsetProne);
     fields.Setting("getUpOffsetSupine", &Self::_getUpOffsetSupine);
     fields.Setting("isQuadruped", &Self::_isQuadruped);
-    fields.Setting("groundedCheckRadius", &Self::_groundedCheckRadius);
+    fields.Setting("groundedCheckRadius", &Self::_groundedCheckRadius, Range::AtLeast(0));
     fields.Setting("onGetUpProne", &Self::onGetUpProne);
     fields.Setting("onGetUpSupine", &Self::onGetUpSupine);
     fields.Setting("onLoseBalance", &Self::onLoseBalance);

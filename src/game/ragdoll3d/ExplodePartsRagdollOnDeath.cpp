@@ -9,6 +9,10 @@ void ExplodePartsRagdollOnDeath::Describe(Fields<ExplodePartsRagdollOnDeath>& fi
     fields.Setting("ragdollDestruction", &ExplodePartsRagdollOnDeath::_ragdollDestruction);
 }
 
+void ExplodePartsRagdollOnDeath::OnValidate() {
+    if (!_health) throw ContentError("needs a health");
+}
+
 void ExplodePartsRagdollOnDeath::Explode() {
     if (_ragdollDestruction) _ragdollDestruction->DetachAllMuscles();
 }

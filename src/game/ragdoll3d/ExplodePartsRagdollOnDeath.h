@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<ExplodePartsRagdollOnDeath>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override { _health->OnDeathEvent.Add(this, &ExplodePartsRagdollOnDeath::Explode); }
     void Explode();
 

@@ -7,14 +7,15 @@ namespace game {
 const JointDriveConfig JointDriveConfig::ZERO;
 
 void JointDriveConfig::Describe(Fields<JointDriveConfig>& fields) {
-    fields.Setting("positionSpring", &JointDriveConfig::_positionSpring);
-    fields.Setting("positionDamper", &JointDriveConfig::_positionDamper);
-    fields.Setting("maximumForce", &JointDriveConfig::_maximumForce);
+    fields.Setting("positionSpring", &JointDriveConfig::_positionSpring, Range::AtLeast(0));
+    fields.Setting("positionDamper", &JointDriveConfig::_positionDamper, Range::AtLeast(0));
+    fields.Setting("maximumForce", &JointDriveConfig::_maximumForce, Range::AtLeast(0));
 }
 
 void PhysicsModule::Describe(Fields<PhysicsModule>& fields) {
     fields.Setting("balanceMode", &PhysicsModule::_balanceMode);
-    fields.Setting("customTorsoAngularDrag", &PhysicsModule::_customTorsoAngularDrag);
+    // Below 0 it would speed up the spin without bound.
+    fields.Setting("customTorsoAngularDrag", &PhysicsModule::_customTorsoAngularDrag, Range::AtLeast(0));
     fields.Setting("uprightTorque", &PhysicsModule::_uprightTorque);
     fields.Setting("uprightTorqueFunction", &PhysicsModule::_uprightTorqueFunction);
     fields.Setting("rotationTorque", &PhysicsModule::_rotationTorque);
@@ -27,6 +28,10 @@ void PhysicsModule::Describe(Fields<PhysicsModule>& fields) {
     fields.Operation("SetBalanceMode", &PhysicsModule::SetBalanceMode);
     fields.Operation("ManualTorqueInput", &PhysicsModule::ManualTorqueInput);
     fields.Operation("SetTargetDirection", &PhysicsModule::SetTargetDirection);
+}
+
+void PhysicsModule::OnValidate() {
+    if (!_characterTorso) throw ContentError("needs a characterTorso");
 }
 
 void PhysicsModule::SetBalanceMode(BALANCE_MODE balanceMode) {

@@ -66,6 +66,7 @@ public:
     void SetTargetDirection(const Vec3& direction) { _targetDirection = direction; }
 
 private:
+    void OnValidate() override;
     void OnEnable() override;
     void FixedUpdate() override;
 

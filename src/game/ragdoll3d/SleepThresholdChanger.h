@@ -10,7 +10,7 @@ namespace game {
 class SleepThresholdChanger : public Component {
 public:
     static void Describe(Fields<SleepThresholdChanger>& fields) {
-        fields.Setting("sleepThreshold", &SleepThresholdChanger::_sleepThreshold);
+        fields.Setting("sleepThreshold", &SleepThresholdChanger::_sleepThreshold, Range::AtLeast(0));
     }
 
 private:

@@ -16,9 +16,10 @@ constexpr float kSecondsBetweenLooks = 0.5f;
 }  // namespace
 
 void StayDownInPile::Describe(Fields<StayDownInPile>& fields) {
-    fields.Setting("attempts", &StayDownInPile::_attempts);
-    fields.Setting("pileSize", &StayDownInPile::_pileSize);
-    fields.Setting("reach", &StayDownInPile::_reach);
+    fields.Setting("attempts", &StayDownInPile::_attempts, Range::AtLeast(0));
+    // A pile of none would keep a lone ragdoll down for good.
+    fields.Setting("pileSize", &StayDownInPile::_pileSize, Range::AtLeast(1));
+    fields.Setting("reach", &StayDownInPile::_reach, Range::AtLeast(0));
     fields.State("failures", &StayDownInPile::_failures);
 }
 

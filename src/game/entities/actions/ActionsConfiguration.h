@@ -36,6 +36,15 @@ public:
     }
 
     std::vector<ActionData<T>> Actions;
+
+protected:
+    /// Every button shows a picture.
+    void OnValidate() override {
+        for (const ActionData<T>& action : Actions) {
+            if (action.Icon == nullptr)
+                throw ContentError("the action " + NameOf(action.ActionType) + " needs an icon");
+        }
+    }
 };
 
 /// The actions on the selected entity.

@@ -7,7 +7,7 @@
 namespace game {
 
 void Explosion::Describe(Fields<Explosion>& fields) {
-    fields.Setting("explosionSize", &Explosion::_explosionSize);
+    fields.Setting("explosionSize", &Explosion::_explosionSize, Range::AtLeast(0));
     fields.Setting("explosionForce", &Explosion::_explosionForce);
     fields.Setting("explodableMask", &Explosion::_explodableMask);
 }

@@ -9,6 +9,10 @@ void ExplosionTrigger::Describe(Fields<ExplosionTrigger>& fields) {
     fields.Setting("updateTrigger", &ExplosionTrigger::_updateTrigger);
 }
 
+void ExplosionTrigger::OnValidate() {
+    if (_updateTrigger && !_trigger) throw ContentError("updateTrigger needs a trigger");
+}
+
 void ExplosionTrigger::Update() {
     if (_updateTrigger && !_trigger->IsTrigger()) _trigger->SetTrigger(true);
 }

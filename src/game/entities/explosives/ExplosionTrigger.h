@@ -16,6 +16,7 @@ public:
     Event<> OnTriggerEvent;
 
 private:
+    void OnValidate() override;
     void Update() override;
 
     Ref<Collider> _trigger;

@@ -13,9 +13,9 @@ void ExplosiveBase::Describe(Fields<ExplosiveBase>& fields) {
     fields.Setting("destroyOnExplode", &ExplosiveBase::_destroyOnExplode);
     fields.Setting("explodeOnDeath", &ExplosiveBase::_explodeOnDeath);
     fields.Setting("explosionParticleName", &ExplosiveBase::_explosionParticleName);
-    fields.Setting("explosionRadius", &ExplosiveBase::_explosionRadius);
+    fields.Setting("explosionRadius", &ExplosiveBase::_explosionRadius, Range::AtLeast(0));
     fields.Setting("explosionForce", &ExplosiveBase::_explosionForce);
-    fields.Setting("damageCurve", &ExplosiveBase::_damageCurve);
+    fields.Setting("damageCurve", &ExplosiveBase::_damageCurve, Range::AtLeast(0));
     fields.State("detonated", &ExplosiveBase::_detonated);
     fields.Operation("Detonate", static_cast<void (ExplosiveBase::*)()>(&ExplosiveBase::Detonate));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/base/Curve.h"
 #include "game/core/Prelude.h"
+#include "game/effects/ParticleId.h"
 #include "game/health/Health.h"
 
 namespace game {
@@ -46,7 +46,7 @@ private:
     Ref<Health> _health;
     bool _destroyOnExplode = false;  // else only this component is switched off
     bool _explodeOnDeath = false;
-    std::string _explosionParticleName;
+    ParticleId _explosionParticleName;
     Curve _damageCurve;  // by closeness: 0 at the edge, 1 at the centre
     Ref<IParticlesManager> _particlesManager;
     bool _detonated = false;

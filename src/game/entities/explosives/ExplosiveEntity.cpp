@@ -10,10 +10,11 @@ namespace game {
 
 void ExplosiveEntity::Describe(Fields<ExplosiveEntity>& fields) {
     fields.Base<ExplosiveBase>();
-    fields.Setting("massThreshold", &ExplosiveEntity::_massThreshold);
+    fields.Setting("massThreshold", &ExplosiveEntity::_massThreshold, Range::Above(0));
     fields.Setting("minForceMultiplier", &ExplosiveEntity::_minForceMultiplier);
     fields.Setting("maxMassToExplode", &ExplosiveEntity::_maxMassToExplode);
-    fields.Setting("massScalePow", &ExplosiveEntity::_massScalePow);
+    // Below 1 a heavy body would be kicked harder than a light one, and without bound.
+    fields.Setting("massScalePow", &ExplosiveEntity::_massScalePow, Range::AtLeast(1));
 }
 
 void ExplosiveEntity::Blast(const Vec3& origin) {

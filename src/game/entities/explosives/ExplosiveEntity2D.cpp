@@ -20,7 +20,7 @@ void Fling2D(Rigidbody2D& body, const Vec3& origin, float speed) {
 
 void ExplosiveEntity2D::Describe(Fields<ExplosiveEntity2D>& fields) {
     fields.Base<ExplosiveBase>();
-    fields.Setting("extraScale", &ExplosiveEntity2D::_extraScale);
+    fields.Setting("extraScale", &ExplosiveEntity2D::_extraScale, Range::AtLeast(0));
 }
 
 Transform* ExplosiveEntity2D::SpawnEffect() {

@@ -6,7 +6,7 @@ namespace game {
 
 void TimeBasedExplosives::Describe(Fields<TimeBasedExplosives>& fields) {
     fields.Base<ExplosiveEntity>();
-    fields.Setting("fuzeTime", &TimeBasedExplosives::_fuzeTime);
+    fields.Setting("fuzeTime", &TimeBasedExplosives::_fuzeTime, Range::AtLeast(0));
     fields.State("timer", &TimeBasedExplosives::_timer);
 }
 

@@ -9,6 +9,11 @@ void TriggerBasedExplosive::Describe(Fields<TriggerBasedExplosive>& fields) {
     fields.Setting("trigger", &TriggerBasedExplosive::_trigger);
 }
 
+void TriggerBasedExplosive::OnValidate() {
+    ExplosiveEntity::OnValidate();
+    if (!_trigger) throw ContentError("needs a trigger");
+}
+
 void TriggerBasedExplosive::Awake() {
     ExplosiveEntity::Awake();
     _trigger->OnTriggerEvent.Add(this, [this] { Detonate(); });

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<TriggerBasedExplosive>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     Ref<ExplosionTrigger> _trigger;

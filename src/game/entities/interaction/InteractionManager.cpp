@@ -9,9 +9,9 @@ namespace game {
 
 void InteractionManager::Describe(Fields<InteractionManager>& fields) {
     fields.Setting("draggableLayers", &InteractionManager::_draggableLayers);
-    fields.Setting("maxForce", &InteractionManager::_maxForce);
-    fields.Setting("damping", &InteractionManager::_damping);
-    fields.Setting("stiffness", &InteractionManager::_stiffness);
+    fields.Setting("maxForce", &InteractionManager::_maxForce, Range::AtLeast(0));
+    fields.Setting("damping", &InteractionManager::_damping, Range::AtLeast(0));
+    fields.Setting("stiffness", &InteractionManager::_stiffness, Range::AtLeast(0));
     fields.Setting("playArea", &InteractionManager::_playArea);
     fields.State("isDragging", &InteractionManager::IsDragging);
 }

@@ -23,4 +23,15 @@ void InventoryConfiguration::Describe(Fields<InventoryConfiguration>& fields) {
     fields.Setting("tabs", &InventoryConfiguration::Tabs);
 }
 
+void InventoryConfiguration::OnValidate() {
+    for (const TabData& tab : Tabs) {
+        if (tab.TabIcon == nullptr) throw ContentError("the tab " + NameOf(tab.TabType) + " needs a tabIcon");
+    }
+    for (const auto& [tab, items] : GetInventoryDictionary()) {
+        for (const InventoryItemData& item : items) {
+            if (item.Icon == nullptr) throw ContentError("the item \"" + item.Id + "\" needs an icon");
+        }
+    }
+}
+
 }  // namespace game

@@ -52,6 +52,10 @@ public:
     virtual Dictionary GetInventoryDictionary() const = 0;
 
     std::vector<TabData> Tabs;  // in the order shown
+
+protected:
+    /// Every button shows a picture.
+    void OnValidate() override;
 };
 
 }  // namespace game

@@ -7,14 +7,10 @@ namespace game {
 void EntityColorsSO::Describe(Fields<EntityColorsSO>& fields) {
     fields.Setting("colSelected", &EntityColorsSO::_colSelected);
     fields.Setting("grDamageAnimation", &EntityColorsSO::_grDamageAnimation);
-    fields.Setting("grDamageAnimationTime", &EntityColorsSO::_grDamageAnimationTime);
+    fields.Setting("grDamageAnimationTime", &EntityColorsSO::_grDamageAnimationTime, Range::Above(0));
     fields.Setting("grOutlineAnimation", &EntityColorsSO::_grOutlineAnimation);
     fields.Setting("grBodyHpState", &EntityColorsSO::_grBodyHpState);
     fields.Setting("grConstructionHpState", &EntityColorsSO::_grConstructionHpState);
-}
-
-void EntityColorsSO::OnValidate() {
-    if (!(_grDamageAnimationTime > 0.0f)) throw ContentError("grDamageAnimationTime must be above 0");
 }
 
 }  // namespace game

@@ -23,8 +23,6 @@ public:
     const Gradient& GRConstructionHPState() const { return _grConstructionHpState; }
 
 private:
-    void OnValidate() override;
-
     Color _colSelected;
     Gradient _grDamageAnimation = Gradient::Constant(kClear);
     float _grDamageAnimationTime = 1.0f;  // seconds of game time

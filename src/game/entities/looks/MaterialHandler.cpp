@@ -6,7 +6,7 @@ namespace game {
 
 void MaterialHandler::Describe(Fields<MaterialHandler>& fields) {
     fields.Setting("grOutlineAnimation", &MaterialHandler::_grOutlineAnimation);
-    fields.Setting("grOutlineAnimationTime", &MaterialHandler::_grOutlineAnimationTime);
+    fields.Setting("grOutlineAnimationTime", &MaterialHandler::_grOutlineAnimationTime, Range::Above(0));
     fields.Setting("myMat", &MaterialHandler::_myMat);
     fields.Setting("renderer", &MaterialHandler::_renderer);
     fields.State("outlineColor", &MaterialHandler::_outlineColor);

@@ -6,7 +6,7 @@
 namespace game {
 
 void RandomTransformations::Describe(Fields<RandomTransformations>& fields) {
-    fields.Setting("acScale", &RandomTransformations::_acScale);
+    fields.Setting("acScale", &RandomTransformations::_acScale, Range::Above(0));
     fields.Setting("acRotationZ", &RandomTransformations::_acRotationZ);
 }
 

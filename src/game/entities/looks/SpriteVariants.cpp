@@ -9,7 +9,7 @@ void SpriteVariants::Describe(Fields<SpriteVariants>& fields) {
     fields.Setting("spriteRenderer", &SpriteVariants::_spriteRenderer);
     fields.Setting("variants", &SpriteVariants::_variants);
     fields.Setting("isZeroVariant", &SpriteVariants::_isZeroVariant);
-    fields.Setting("zeroVariantProbability", &SpriteVariants::_zeroVariantProbability);
+    fields.Setting("zeroVariantProbability", &SpriteVariants::_zeroVariantProbability, Range::Fraction());
 }
 
 void SpriteVariants::Awake() {

@@ -16,6 +16,7 @@ void GeneralObjectSpawnConfiguration::Describe(Fields<GeneralObjectSpawnConfigur
 GeneralObjectSpawnConfiguration::Table GeneralObjectSpawnConfiguration::SpawnableObjects() const {
     Table table;
     for (const SpawnableObject& object : _spawnableObjects) {
+        if (!object.Template) throw ContentError("the item id \"" + object.Id + "\" names no template");
         const bool isNew = table.emplace(object.Id, object.Template).second;
         if (!isNew) throw ContentError("the item id \"" + object.Id + "\" is listed twice");
     }

@@ -23,7 +23,7 @@ public:
 
     static void Describe(Fields<GeneralObjectSpawnConfiguration>& fields);
 
-    /// Throws `ContentError` if an id is listed twice.
+    /// Throws `ContentError` if an id is listed twice or names no template.
     Table SpawnableObjects() const;
 
 private:
