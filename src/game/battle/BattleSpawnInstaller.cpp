@@ -23,6 +23,16 @@ void BattleSpawnInstaller::Describe(Fields<BattleSpawnInstaller>& fields) {
     fields.Setting("uiManager", &BattleSpawnInstaller::_uiManager);
 }
 
+void BattleSpawnInstaller::OnValidate() {
+    if (!_spawner || !_uiManager) {
+        throw ContentError("the battle's bindings need its \"spawner\" and its \"uiManager\"");
+    }
+    if (_objectSpawnConfiguration == nullptr || _inventoryConfiguration == nullptr ||
+        _globalActionsConfiguration == nullptr) {
+        throw ContentError("the battle's bindings need its three configurations");
+    }
+}
+
 void BattleSpawnInstaller::InstallBindings(Container& container) {
     container.Bind<ISpawner>().ToObject(_spawner);
     container.Bind<GameModeUIController>().ToObject(_uiManager);

@@ -18,6 +18,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     Ref<SpawnerBase> _spawner;
     const GeneralObjectSpawnConfiguration* _objectSpawnConfiguration = nullptr;
     const InventoryConfiguration* _inventoryConfiguration = nullptr;

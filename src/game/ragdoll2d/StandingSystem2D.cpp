@@ -12,7 +12,7 @@ void StandingSystem2D::Describe(Fields<StandingSystem2D>& fields) {
     fields.Setting("mainRigidBody", &StandingSystem2D::_mainRigidBody);
     fields.Setting("point", &StandingSystem2D::_point);
     fields.Setting("layer", &StandingSystem2D::_layer);
-    fields.Setting("length", &StandingSystem2D::_length);
+    fields.Setting("length", &StandingSystem2D::_length, Range::AtLeast(0));
     fields.State("state", &StandingSystem2D::_state);
     fields.State("onGround", &StandingSystem2D::_onGround);
     fields.State("lockActiveState", &StandingSystem2D::_lockActiveState);
@@ -20,6 +20,12 @@ void StandingSystem2D::Describe(Fields<StandingSystem2D>& fields) {
     fields.Operation("MakeDoll", &StandingSystem2D::MakeDoll);
     fields.Operation("RestoreLastState", &StandingSystem2D::RestoreLastState);
     fields.Operation("Jump", &StandingSystem2D::Jump);
+}
+
+void StandingSystem2D::OnValidate() {
+    if (!_puppet || !_mainRigidBody || !_point) {
+        throw ContentError("a standing system needs its \"puppet\", \"mainRigidBody\" and \"point\"");
+    }
 }
 
 void StandingSystem2D::SetState(StandingState state) {

@@ -48,6 +48,7 @@ public:
     Event<StandingState> OnChangingState;
 
 private:
+    void OnValidate() override;
     void Start() override { _state = StandingState::Active; }
     void Update() override;
     void LateUpdate() override { _point->SetRotation(Quat()); }
@@ -59,7 +60,7 @@ private:
     Ref<Rigidbody2D> _mainRigidBody;
     Ref<Transform> _point;  // where the ground ray starts
     LayerMask _layer;
-    float _length = 1.0f;
+    float _length = 1.0f;  // of the ground ray
 
     StandingState _state = StandingState::None;
     StandingState _lastState = StandingState::None;

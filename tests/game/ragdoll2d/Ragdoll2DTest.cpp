@@ -1,4 +1,7 @@
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics2d/HingeJoint2D.h"
 #include "game/ragdoll2d/Brevmor2D.h"
@@ -169,6 +172,25 @@ TEST_F(StandingSystem2DTest, AFallenRagdollGetsUpOnceItRestsOnTheGround) {
     standing.RestoreLastState();
     using enum StandingState;
     EXPECT_EQ(states, (std::vector{Fall, Active, Dead, Active}));
+}
+
+TEST_F(StandingSystem2DTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"("length": -1)", "components.StandingSystem2D.length: expected a number at least 0"},
+        {R"("point": null)", "a standing system needs its \"puppet\", \"mainRigidBody\" and \"point\""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [settings, expected] = cases[i];
+        const std::string id = "test/broken_standing/" + std::to_string(i);
+        try {
+            AddContent(
+                id, R"({"base": "slingshot/enemies/robot", "components": {"StandingSystem2D": {)" + settings + "}}}");
+            ADD_FAILURE() << "accepted: " << settings;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(id + ":")) << error.what();
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST_F(StandingSystem2DTest, ASecondJumpReplacesTheFirstOnesReach) {

@@ -9,6 +9,11 @@ void BattleModeUIController::Describe(Fields<BattleModeUIController>& fields) {
     fields.Setting("buildMenu", &BattleModeUIController::_buildMenu);
 }
 
+// The build menu stands in for an item bar, so a HUD may have none.
+void BattleModeUIController::OnValidate() {
+    if (!_globalActionsPanel) throw ContentError("a battle HUD needs its \"globalActionsPanel\"");
+}
+
 void BattleModeUIController::Inject(Container& container) {
     Init(container.Resolve<const InventoryConfiguration>(), container.Resolve<const GlobalActionsConfiguration>(),
          container.Resolve<ISelectionManager>(), container.Resolve<GlobalActionsManager>(),

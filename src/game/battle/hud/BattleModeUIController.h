@@ -25,6 +25,8 @@ public:
               GlobalActionsManager& globalActionsManager, PopulationManager& populationManager) const;
 
 private:
+    void OnValidate() override;
+
     Ref<GlobalActionsPanelController> _globalActionsPanel;
     Ref<BuildMenuController> _buildMenu;
 };

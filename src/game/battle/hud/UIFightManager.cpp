@@ -32,6 +32,12 @@ void UIFightManager::Describe(Fields<UIFightManager>& fields) {
     fields.Operation("ReloadScene", &UIFightManager::ReloadScene);
 }
 
+void UIFightManager::OnValidate() {
+    if (!_startButton || !_chaosText || !_p1CountText || !_p2CountText) {
+        throw ContentError("a fight HUD needs its \"startButton\", \"chaosText\", \"p1CountText\" and \"p2CountText\"");
+    }
+}
+
 void UIFightManager::Inject(Container& container) {
     container.Resolve<InteractionManager>().OnFirstDrag.Add(this, &UIFightManager::DisableDragText);
 }

@@ -37,6 +37,7 @@ public:
     void ReloadScene() const { Scene::Reload(); }
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void Start() override { UpdatePlayerCount(); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/ui/Image.h"
+#include "game/battle/hud/SpawnTableId.h"
 #include "game/core/Prelude.h"
 
 namespace game {
@@ -23,7 +24,7 @@ private:
     void Start() override;
     void OnDestroy() override { OnItemSelected.Clear(); }
 
-    std::string _objectInventoryName;  // a key of the spawn table
+    SpawnTableId _objectInventoryName;
     Color _selectedColor;
     Color _defaultColor;
     Ref<Image> _imageRenderer;

@@ -9,6 +9,10 @@ void Blood::Describe(Fields<Blood>& fields) {
     fields.Setting("bloodParticles", &Blood::_bloodParticles);
 }
 
+void Blood::OnValidate() {
+    if (_bloodParticles.empty()) throw ContentError("blood needs at least one particle system");
+}
+
 void Blood::Awake() {
     const int index = Random::Range(0, static_cast<int>(_bloodParticles.size()) - 1);
     GameObject& chosen = _bloodParticles.at(index)->GetGameObject();

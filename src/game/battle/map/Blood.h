@@ -14,6 +14,7 @@ public:
     static void Describe(Fields<Blood>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void OnParticleSystemStopped();
 

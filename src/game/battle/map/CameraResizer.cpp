@@ -5,7 +5,7 @@
 namespace game {
 
 void CameraResizer::Describe(Fields<CameraResizer>& fields) {
-    fields.Setting("targetWidth", &CameraResizer::_targetWidth);
+    fields.Setting("targetWidth", &CameraResizer::_targetWidth, Range::Above(0));
 }
 
 void CameraResizer::Start() {

@@ -18,6 +18,10 @@ void MapManager::Describe(Fields<MapManager>& fields) {
     fields.Operation("DisableDivider", &MapManager::DisableDivider);
 }
 
+void MapManager::OnValidate() {
+    if (!_divider) throw ContentError("a map needs its \"divider\"");
+}
+
 void MapManager::Awake() {
     ClaimInstance(Instance, *this);
 }

@@ -33,6 +33,7 @@ public:
     void AddObjectToScene(const ObjectPlacementSO& placement, const Vec3& placePos);
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     Ref<GameObject> _divider;

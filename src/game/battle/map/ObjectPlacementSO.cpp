@@ -10,4 +10,8 @@ void ObjectPlacementSO::Describe(Fields<ObjectPlacementSO>& fields) {
     fields.Setting("p2Object", &ObjectPlacementSO::_p2Object);
 }
 
+void ObjectPlacementSO::OnValidate() {
+    if (!_p1Object || !_p2Object) throw ContentError("a placement needs a template for each side");
+}
+
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     const TemplateOf<>& GetPlayer2Object() const { return _p2Object; }
 
 private:
+    void OnValidate() override;
+
     bool _isWeapon = false;
     TemplateOf<> _p1Object;
     TemplateOf<> _p2Object;

@@ -16,6 +16,11 @@ void TeamPickerEntity::Describe(Fields<TeamPickerEntity>& fields) {
     fields.Setting("team2GO", &TeamPickerEntity::_team2GO);
 }
 
+void TeamPickerEntity::OnValidate() {
+    SpawnableEntity::OnValidate();
+    if (!_team1GO || !_team2GO) throw ContentError("a team picker needs a soldier for each side");
+}
+
 void TeamPickerEntity::Init(const EntityServices& services, const SpawnOptions& options) {
     const Placement here{.position = GetTransform().Position()};
     const bool left = MapManager::Instance->IsLeftSideOfDivider(*here.position);

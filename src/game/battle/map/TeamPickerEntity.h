@@ -18,6 +18,7 @@ public:
     void SetGhostMode(bool active) override { _spawnedEntity->SetGhostMode(active); }
 
 private:
+    void OnValidate() override;
     // The placeholder has no ghost phase and no fit check of its own.
     void Awake() override {}
     void Start() override {}

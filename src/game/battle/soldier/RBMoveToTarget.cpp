@@ -9,9 +9,13 @@ namespace game {
 
 void RBMoveToTarget::Describe(Fields<RBMoveToTarget>& fields) {
     fields.Setting("myRB", &RBMoveToTarget::_myRB);
-    fields.Setting("stopDistance", &RBMoveToTarget::_stopDistance);
+    fields.Setting("stopDistance", &RBMoveToTarget::_stopDistance, Range::Above(0));
     fields.State("targetLocation", &RBMoveToTarget::_targetLocation);
     fields.State("reachedDestination", &RBMoveToTarget::_reachedDestination);
+}
+
+void RBMoveToTarget::OnValidate() {
+    if (!_myRB) throw ContentError("a mover needs its body, \"myRB\"");
 }
 
 void RBMoveToTarget::SetLocation(const Vec2& target, float speed) {

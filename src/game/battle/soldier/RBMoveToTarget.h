@@ -24,6 +24,7 @@ public:
     bool ReachedDestination() const { return _reachedDestination; }
 
 private:
+    void OnValidate() override;
     void KeepClearOfObstacles(const Vec3& position);
 
     Ref<Rigidbody> _myRB;

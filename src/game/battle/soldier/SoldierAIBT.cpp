@@ -25,6 +25,11 @@ void SoldierAIBT::Describe(Fields<SoldierAIBT>& fields) {
     fields.Operation("SetHiding", &SoldierAIBT::SetHiding);
 }
 
+void SoldierAIBT::OnValidate() {
+    SoldierEntity::OnValidate();
+    if (!_targetRootTransform) throw ContentError("a soldier needs its animated root, \"targetRootTransform\"");
+}
+
 void SoldierAIBT::Awake() {
     SoldierEntity::Awake();
     RequireComponent<Health>().OnDeathEvent.Add(this, &SoldierAIBT::Death);

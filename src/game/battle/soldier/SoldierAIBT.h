@@ -23,6 +23,7 @@ public:
     void SetHiding(bool hiding);
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void Start() override;
     void Update() override;

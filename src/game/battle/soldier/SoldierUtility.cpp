@@ -11,6 +11,10 @@ void SoldierUtility::Describe(Fields<SoldierUtility>& fields) {
     fields.State("targetDistanceUtility", &SoldierUtility::_targetDistanceUtility);
 }
 
+void SoldierUtility::OnValidate() {
+    if (_maxDistance <= _minDistance) throw ContentError("\"maxDistance\" must be greater than \"minDistance\"");
+}
+
 float SoldierUtility::TargetDistanceUtility() {
     if (!_target) return 0.0f;
     const float distance = glm::distance(XY(GetTransform().Position()), XY(_target->Position()));

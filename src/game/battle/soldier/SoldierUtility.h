@@ -13,6 +13,8 @@ public:
     float TargetDistanceUtility();
 
 private:
+    void OnValidate() override;
+
     Ref<Transform> _target;
     float _maxDistance = 100.0f;
     float _minDistance = 0.0f;

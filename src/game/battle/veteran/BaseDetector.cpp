@@ -5,7 +5,7 @@
 namespace game {
 
 void BaseDetector::Describe(Fields<BaseDetector>& fields) {
-    fields.Setting("detectionRange", &BaseDetector::_detectionRange);
+    fields.Setting("detectionRange", &BaseDetector::_detectionRange, Range::Above(0));
     fields.Setting("targetLayer", &BaseDetector::_targetLayer);
 }
 

@@ -7,10 +7,10 @@ namespace game {
 
 void HeldGun::Describe(Fields<HeldGun>& fields) {
     fields.Setting("hasGun", &HeldGun::_hasGun);
-    fields.Setting("bulletCount", &HeldGun::_bulletCount);
-    fields.Setting("reloadTime", &HeldGun::_reloadTime);
-    fields.Setting("shootingTime", &HeldGun::_shootingTime);
-    fields.Setting("damagePoints", &HeldGun::_damagePoints);
+    fields.Setting("bulletCount", &HeldGun::_bulletCount, Range::AtLeast(1));
+    fields.Setting("reloadTime", &HeldGun::_reloadTime, Range::AtLeast(0));
+    fields.Setting("shootingTime", &HeldGun::_shootingTime, Range::AtLeast(0));
+    fields.Setting("damagePoints", &HeldGun::_damagePoints, Range::AtLeast(0));
     fields.State("currentBulletCount", &HeldGun::_currentBulletCount);
     fields.Operation("Setup", &HeldGun::Setup);
     fields.Operation("Reload", &HeldGun::Reload);

@@ -6,9 +6,13 @@
 namespace game {
 
 void PlayerAIHealthManager::Describe(Fields<PlayerAIHealthManager>& fields) {
-    fields.Setting("maxHP", &PlayerAIHealthManager::_maxHP);
+    fields.Setting("maxHP", &PlayerAIHealthManager::_maxHP, Range::Above(0));
     fields.Setting("bloodTemplate", &PlayerAIHealthManager::_bloodTemplate);
     fields.State("hp", &PlayerAIHealthManager::_hp);
+}
+
+void PlayerAIHealthManager::OnValidate() {
+    if (!_bloodTemplate) throw ContentError("a soldier's health needs its \"bloodTemplate\"");
 }
 
 void PlayerAIHealthManager::TakeDamage(float damage, const Vec3& hitSpot, const GameObject& hitBodyPart,

@@ -14,6 +14,7 @@ public:
     float GetHPPercent() const { return _hp / _maxHP; }
 
 private:
+    void OnValidate() override;
     void Start() override { _hp = _maxHP; }
 
     float _maxHP = 100.0f;

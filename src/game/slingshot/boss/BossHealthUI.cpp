@@ -9,6 +9,12 @@ void BossHealthUI::Describe(Fields<BossHealthUI>& fields) {
     fields.Setting("bossHealth", &BossHealthUI::_bossHealth);
 }
 
+void BossHealthUI::OnValidate() {
+    if (!_healthBar || !_bossHealth) {
+        throw ContentError("a boss's health bar needs its \"healthBar\" and \"bossHealth\"");
+    }
+}
+
 void BossHealthUI::Start() {
     _bossHealth->OnDamageEvent.Add(this, &BossHealthUI::DamageTaken);
 }

@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<BossHealthUI>& fields);
 
 private:
+    void OnValidate() override;
     void Start() override;
     void OnDestroy() override;
 

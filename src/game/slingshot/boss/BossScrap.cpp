@@ -13,7 +13,13 @@ void BossScrap::Describe(Fields<BossScrap>& fields) {
     fields.Setting("sidewaysSpeed", &BossScrap::_sidewaysSpeed);
     fields.Setting("upwardSpeed", &BossScrap::_upwardSpeed);
     fields.Setting("spin", &BossScrap::_spin);
-    fields.Setting("flightTime", &BossScrap::_flightTime);
+    fields.Setting("flightTime", &BossScrap::_flightTime, Range::AtLeast(0));
+}
+
+void BossScrap::OnValidate() {
+    if (!_tearEffect || !_burstEffect) {
+        throw ContentError("the boss's scrap needs its \"tearEffect\" and \"burstEffect\"");
+    }
 }
 
 void BossScrap::Awake() {

@@ -13,6 +13,7 @@ public:
     static void Describe(Fields<BossScrap>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     void Toss(MegaBossPart& part, Rigidbody2D& body);

@@ -20,9 +20,10 @@ constexpr float kDroppedHeight = 2.75f;
 void MagaBossEnemy::Describe(Fields<MagaBossEnemy>& fields) {
     fields.Setting("reachedDestinationEvent", &MagaBossEnemy::ReachedDestinationEvent);
     fields.Setting("levelController", &MagaBossEnemy::_levelController);
-    fields.Setting("unitsPerStep", &MagaBossEnemy::_unitsPerStep);
+    fields.Setting("unitsPerStep", &MagaBossEnemy::_unitsPerStep, Range::Above(0));
     fields.Setting("destination", &MagaBossEnemy::_destination);
-    fields.Setting("timeInSecondsToGetToDestination", &MagaBossEnemy::_timeInSecondsToGetToDestination);
+    fields.Setting("timeInSecondsToGetToDestination", &MagaBossEnemy::_timeInSecondsToGetToDestination,
+                   Range::Above(0));
     fields.Setting("rb", &MagaBossEnemy::_rb);
     fields.Setting("collider", &MagaBossEnemy::_collider);
     fields.Setting("animationPlayer", &MagaBossEnemy::_animationPlayer);
@@ -35,8 +36,17 @@ void MagaBossEnemy::Describe(Fields<MagaBossEnemy>& fields) {
     fields.State("canWalk", &MagaBossEnemy::_canWalk);
 }
 
+// The level and the destination lie outside the boss, so only the level that places it can set them.
+void MagaBossEnemy::OnValidate() {
+    if (!_rb || !_collider || !_animationPlayer) {
+        throw ContentError("the boss needs its \"rb\", \"collider\" and \"animationPlayer\"");
+    }
+    if (_tauntClip == nullptr || _walkClip == nullptr || _idleClip == nullptr || _destroyClip == nullptr) {
+        throw ContentError("the boss needs its \"tauntClip\", \"walkClip\", \"idleClip\" and \"destroyClip\"");
+    }
+}
+
 void MagaBossEnemy::Start() {
-    if (_tauntClip == nullptr || _walkClip == nullptr) throw MissingObject("The boss lacks its taunt or its walk.");
     Time::SetTargetFrameRate(kBossFrameRate);
     _startPos = _rb->Position();
     StartRoutine(*this, TauntThenWalk());

@@ -21,6 +21,7 @@ public:
     Event<> ReachedDestinationEvent;
 
 private:
+    void OnValidate() override;
     void Start() override;
     void Update() override;
 

@@ -21,8 +21,8 @@ constexpr std::array kBackLeg{Bone::BackFoot, Bone::BackLegLower, Bone::BackLegU
 
 void RazirEvidadiBossHealth::Describe(Fields<RazirEvidadiBossHealth>& fields) {
     fields.Base<Health>();
-    fields.Setting("damagePerHit", &RazirEvidadiBossHealth::_damagePerHit);
-    fields.Setting("criticalMultiplier", &RazirEvidadiBossHealth::_criticalMultiplier);
+    fields.Setting("damagePerHit", &RazirEvidadiBossHealth::_damagePerHit, Range::AtLeast(0));
+    fields.Setting("criticalMultiplier", &RazirEvidadiBossHealth::_criticalMultiplier, Range::AtLeast(0));
     fields.Setting("criticalFlashColor", &RazirEvidadiBossHealth::_criticalFlashColor);
     fields.Setting("magaBossEnemy", &RazirEvidadiBossHealth::_magaBossEnemy);
     fields.Setting("playerMask", &RazirEvidadiBossHealth::_playerMask);
@@ -35,6 +35,9 @@ void RazirEvidadiBossHealth::Describe(Fields<RazirEvidadiBossHealth>& fields) {
 
 void RazirEvidadiBossHealth::OnValidate() {
     Health::OnValidate();
+    if (!_ragdoll || !_magaBossEnemy) {
+        throw ContentError("the boss's health needs its \"ragdoll\" and \"magaBossEnemy\"");
+    }
     for (const Muscle2D& muscle : _ragdoll->Muscles()) {
         if (_ragdoll->FindMuscle(muscle.BoneType()) != &muscle) {
             throw ContentError("the boss has more than one " + NameOf(muscle.BoneType()));

@@ -1,5 +1,7 @@
 #include "game/slingshot/flow/RazirEvidadisConfiguration.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Fields.h"
 #include "game/slingshot/levels/RazirEvidadisLevelController.h"
 
@@ -15,6 +17,9 @@ void RazirEvidadisConfiguration::Describe(Fields<RazirEvidadisConfiguration>& fi
 
 void RazirEvidadisConfiguration::OnValidate() {
     if (_levels.empty()) throw ContentError("the slingshot mode needs at least one level");
+    for (size_t i = 0; i < _levels.size(); ++i) {
+        if (!_levels[i].LevelTemplate) throw ContentError(fmt::format("level {} needs its \"levelTemplate\"", i));
+    }
 }
 
 }  // namespace game

@@ -11,6 +11,12 @@ void RazirEvidadisPopupManager::Describe(Fields<RazirEvidadisPopupManager>& fiel
     fields.Setting("losePopup", &RazirEvidadisPopupManager::_losePopup);
 }
 
+void RazirEvidadisPopupManager::OnValidate() {
+    if (!_popupContainer || !_winPopup || !_modeWin || !_losePopup) {
+        throw ContentError("the popups need their \"popupContainer\", \"winPopup\", \"modeWin\" and \"losePopup\"");
+    }
+}
+
 Task<> RazirEvidadisPopupManager::ShowAndHide(const TemplateOf<PopupBase>& popup,
                                               const CancellationToken& token) const {
     return Instantiate(popup, {.parent = &*_popupContainer}).ShowAndHide(token);

@@ -23,6 +23,7 @@ public:
     Task<> ShowAndHideModeWinPopup(const CancellationToken& token) const { return ShowAndHide(_modeWin, token); }
 
 private:
+    void OnValidate() override;
     Task<> ShowAndHide(const TemplateOf<PopupBase>& popup, const CancellationToken& token) const;
 
     Ref<Transform> _popupContainer;

@@ -16,6 +16,14 @@ void RazirEvidadisTestInstaller::Describe(Fields<RazirEvidadisTestInstaller>& fi
     fields.Setting("popupManager", &RazirEvidadisTestInstaller::_popupManager);
 }
 
+void RazirEvidadisTestInstaller::OnValidate() {
+    if (!_cameraController || _razirEvidadisConfiguration == nullptr || !_popupManager) {
+        throw ContentError(
+            "the slingshot's bindings need its \"cameraController\", \"razirEvidadisConfiguration\" and "
+            "\"popupManager\"");
+    }
+}
+
 void RazirEvidadisTestInstaller::InstallBindings(Container& container) {
     container.Bind<CameraController>().ToObject(_cameraController).AtOnce();
     container.Bind<const RazirEvidadisConfiguration>().ToAsset(_razirEvidadisConfiguration);

@@ -17,6 +17,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     Ref<CameraController> _cameraController;
     const RazirEvidadisConfiguration* _razirEvidadisConfiguration = nullptr;
     Ref<RazirEvidadisPopupManager> _popupManager;

@@ -11,6 +11,13 @@ void WinPopup::Describe(Fields<WinPopup>& fields) {
     fields.Setting("menuButton", &WinPopup::_menuButton);
 }
 
+void WinPopup::OnValidate() {
+    PopupBase::OnValidate();
+    if (!_nextLevelButton || !_menuButton) {
+        throw ContentError("a win popup needs its \"nextLevelButton\" and \"menuButton\"");
+    }
+}
+
 void WinPopup::Awake() {
     _nextLevelButton->OnClick.Add(this, &WinPopup::ForceHide);
     _menuButton->OnClick.Add(this, [] {

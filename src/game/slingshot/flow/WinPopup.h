@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<WinPopup>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     Ref<Button> _nextLevelButton;

@@ -9,6 +9,12 @@ void ARUnitCounterUI::Describe(Fields<ARUnitCounterUI>& fields) {
     fields.Setting("enemyCounterText", &ARUnitCounterUI::_enemyCounterText);
 }
 
+void ARUnitCounterUI::OnValidate() {
+    if (!_toiletCounterText || !_enemyCounterText) {
+        throw ContentError("a counter needs its \"toiletCounterText\" and \"enemyCounterText\"");
+    }
+}
+
 void ARUnitCounterUI::Setup(int maxToilets, int maxEnemies) {
     _maxToilets = maxToilets;
     _maxEnemies = maxEnemies;

@@ -15,6 +15,8 @@ public:
     void SetEnemyCount(int left);
 
 private:
+    void OnValidate() override;
+
     Ref<Text> _toiletCounterText;
     Ref<Text> _enemyCounterText;
     int _maxToilets = 0;

@@ -9,7 +9,7 @@
 namespace game {
 
 void CameraSettings::Describe(Fields<CameraSettings>& fields) {
-    fields.Setting("size", &CameraSettings::Size);
+    fields.Setting("size", &CameraSettings::Size, Range::AtLeast(0));
     fields.Setting("levelBounds", &CameraSettings::LevelBounds);
 }
 

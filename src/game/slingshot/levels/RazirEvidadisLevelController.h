@@ -21,7 +21,7 @@ class RazirEvidadisLevelsManager;
 struct CameraSettings {
     static void Describe(Fields<CameraSettings>& fields);
 
-    float Size = 0.0f;  // half the view's width
+    float Size = 0.0f;  // half the view's width; 0 for the camera's default
     Ref<PolygonCollider2D> LevelBounds;
 };
 

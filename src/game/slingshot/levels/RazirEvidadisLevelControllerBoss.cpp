@@ -22,6 +22,9 @@ void RazirEvidadisLevelControllerBoss::Describe(Fields<RazirEvidadisLevelControl
 void RazirEvidadisLevelControllerBoss::OnValidate() {
     RazirEvidadisLevelController::OnValidate();
     if (_razirEvidadiEventSO == nullptr) throw ContentError("a boss level needs the event that it completes");
+    if (!_slingshotExploder || !_cameraTarget || !_bossHealth) {
+        throw ContentError("a boss level needs its \"slingshotExploder\", \"cameraTarget\" and \"bossHealth\"");
+    }
 }
 
 void RazirEvidadisLevelControllerBoss::InitGame() {

@@ -16,6 +16,7 @@ void RazirEvidadisLevelControllerNormal::Describe(Fields<RazirEvidadisLevelContr
 
 void RazirEvidadisLevelControllerNormal::OnValidate() {
     RazirEvidadisLevelController::OnValidate();
+    if (!_unitCounterUI) throw ContentError("a level needs its \"unitCounterUI\"");
     if (!_enemies.empty()) return;
     for (auto* enemy : GetComponentsInChildren<RazirEvidadisEnemyController>()) _enemies.emplace_back(enemy);
 }

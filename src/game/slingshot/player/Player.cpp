@@ -11,8 +11,8 @@
 namespace game {
 
 void SlingShotData::Describe(Fields<SlingShotData>& fields) {
-    fields.Setting("maxVisualPullback", &SlingShotData::MaxVisualPullback);
-    fields.Setting("forceMultiplier", &SlingShotData::ForceMultiplier);
+    fields.Setting("maxVisualPullback", &SlingShotData::MaxVisualPullback, Range::AtLeast(0));
+    fields.Setting("forceMultiplier", &SlingShotData::ForceMultiplier, Range::AtLeast(0));
 }
 
 void Player::Describe(Fields<Player>& fields) {
@@ -20,12 +20,19 @@ void Player::Describe(Fields<Player>& fields) {
     fields.Setting("playerRigidbody", &Player::_playerRigidbody);
     fields.Setting("shootingPoint", &Player::_shootingPoint);
     fields.Setting("springJoint", &Player::_springJoint);
-    fields.Setting("timeBeforeSpawn", &Player::_timeBeforeSpawn);
+    fields.Setting("timeBeforeSpawn", &Player::_timeBeforeSpawn, Range::AtLeast(0));
     fields.Setting("focusEvent", &Player::_focusEvent);
     fields.Setting("launchEvent", &Player::_launchEvent);
     fields.State("playerModel", &Player::_playerModel);
     fields.State("isPreparingPlayer", &Player::_isPreparingPlayer);
     fields.State("isFocusingPlayer", &Player::_isFocusingPlayer);
+}
+
+void Player::OnValidate() {
+    if (!_slingshot || !_playerRigidbody || !_shootingPoint || !_springJoint) {
+        throw ContentError(
+            "a slingshot's player needs its \"slingshot\", \"playerRigidbody\", \"shootingPoint\" and \"springJoint\"");
+    }
 }
 
 void Player::Init(RazirEvidadisLevelController& levelController, RazirEvidadisInputsHandler& inputHandler,

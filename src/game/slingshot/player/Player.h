@@ -42,6 +42,7 @@ public:
     void LaunchPlayer();
 
 private:
+    void OnValidate() override;
     void FixedUpdate() override;
 
     bool IsLoaded() const;

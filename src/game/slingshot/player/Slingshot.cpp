@@ -12,6 +12,13 @@ void Slingshot::Describe(Fields<Slingshot>& fields) {
     fields.Operation("ResetSlingshot", &Slingshot::ResetSlingshot);
 }
 
+void Slingshot::OnValidate() {
+    if (!_center) throw ContentError("a slingshot needs its \"center\"");
+    if (_stripPositions.size() < _lineRenderers.size()) {
+        throw ContentError("each strip needs a fixed end in \"stripPositions\"");
+    }
+}
+
 void Slingshot::Start() {
     for (size_t i = 0; i < _lineRenderers.size(); ++i) {
         _lineRenderers[i]->SetPositionCount(2);

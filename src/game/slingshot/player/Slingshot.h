@@ -19,6 +19,7 @@ public:
     void ResetSlingshot() { ResetStrip(); }
 
 private:
+    void OnValidate() override;
     void Start() override;
     void Update() override;
 

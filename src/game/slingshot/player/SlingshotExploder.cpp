@@ -12,7 +12,12 @@ void SlingshotExploder::Describe(Fields<SlingshotExploder>& fields) {
     fields.Setting("parts", &SlingshotExploder::_parts);
     fields.Setting("explosionParticleName", &SlingshotExploder::_explosionParticleName);
     fields.Setting("explosionForce", &SlingshotExploder::_explosionForce);
-    fields.Setting("extraScale", &SlingshotExploder::_extraScale);
+    fields.Setting("extraScale", &SlingshotExploder::_extraScale, Range::AtLeast(0));
+}
+
+void SlingshotExploder::OnValidate() {
+    if (!_slingshotPlayer) throw ContentError("a slingshot exploder needs its \"slingshotPlayer\"");
+    if (_explosionParticleName.empty()) throw ContentError("a slingshot exploder needs its \"explosionParticleName\"");
 }
 
 void SlingshotExploder::Explode() {

@@ -5,6 +5,7 @@
 
 #include "engine/physics2d/Rigidbody2D.h"
 #include "game/effects/IParticlesManager.h"
+#include "game/effects/ParticleId.h"
 #include "game/slingshot/player/Player.h"
 
 namespace game {
@@ -19,12 +20,13 @@ public:
     void Explode();
 
 private:
+    void OnValidate() override;
     void SpawnEffect() const;
     void Throw(GameObject& object, Rigidbody2D& body) const;
 
     Ref<Player> _slingshotPlayer;
     std::vector<Ref<Rigidbody2D>> _parts;
-    std::string _explosionParticleName;
+    ParticleId _explosionParticleName;
     float _explosionForce = 0.0f;  // a change of velocity
     float _extraScale = 0.0f;      // added to each axis of the effect's scale
     Ref<IParticlesManager> _particlesManager;

@@ -11,6 +11,13 @@ void GrenadierCharacter::Describe(Fields<GrenadierCharacter>& fields) {
     fields.Setting("grenadeTemplate", &GrenadierCharacter::_grenadeTemplate);
 }
 
+void GrenadierCharacter::OnValidate() {
+    RazirEvidadisCharacterControllerBase::OnValidate();
+    if (!_grenadeSpawnPoint || !_grenadeTemplate) {
+        throw ContentError("a grenadier needs her \"grenadeSpawnPoint\" and \"grenadeTemplate\"");
+    }
+}
+
 void GrenadierCharacter::PerformAction() {
     if (std::exchange(_actionPerformed, true)) return;
     auto& grenade = Instantiate(_grenadeTemplate, {.position = _grenadeSpawnPoint->Position()});

@@ -14,6 +14,8 @@ public:
     void PerformAction() override;
 
 private:
+    void OnValidate() override;
+
     Ref<Transform> _grenadeSpawnPoint;
     TemplateOf<ExplosiveEntityOnCollision2D> _grenadeTemplate;
 };

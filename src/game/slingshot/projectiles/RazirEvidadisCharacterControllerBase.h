@@ -42,8 +42,9 @@ protected:
     Ref<IParticlesManager> _particlesManager;
     bool _actionPerformed = false;
 
-private:
     void OnValidate() override;
+
+private:
     void Awake() override { _health->SetCanCollide(false); }
     void OnDestroy() override { Dispose(); }
 

@@ -9,8 +9,8 @@ namespace game {
 
 void CustomTimeout::Describe(Fields<CustomTimeout>& fields) {
     fields.Base<ConditionTask>();
-    fields.Setting("minRandom", &CustomTimeout::_minRandom);
-    fields.Setting("maxRandom", &CustomTimeout::_maxRandom);
+    fields.Setting("minRandom", &CustomTimeout::_minRandom, Range::AtLeast(0));
+    fields.Setting("maxRandom", &CustomTimeout::_maxRandom, Range::AtLeast(0));
     fields.Setting("timeout", &CustomTimeout::_timeout);
 }
 

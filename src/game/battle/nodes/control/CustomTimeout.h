@@ -19,7 +19,7 @@ private:
     bool Check() override { return Elapsed() >= _timeout.Get(); }
     float Elapsed() const;
 
-    float _minRandom = 0.0f;
+    float _minRandom = 0.0f;  // seconds
     float _maxRandom = 0.0f;
     Parameter<float> _timeout = 1.0f;  // written with each draw
     float _startTime = 0.0f;

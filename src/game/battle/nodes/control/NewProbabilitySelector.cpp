@@ -18,7 +18,10 @@ void NewProbabilitySelector::OnInit() {
 
 void NewProbabilitySelector::Roll() {
     float sum = 0.0f;
-    for (size_t i = 0; i < _choices.size(); ++i) sum += _choices[i].weight = _childWeights[i].Get();
+    for (size_t i = 0; i < _choices.size(); ++i) {
+        _choices[i].weight = _childWeights[i].Get();
+        sum += _choices[i].weight;
+    }
     _failWeight = _calculateDirectFailureChance.Get() ? 1.0f - sum : _failChance.Get();
     _total = _failWeight + sum;
     _die = Random::Value();

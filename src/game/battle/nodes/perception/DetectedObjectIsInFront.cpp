@@ -12,6 +12,11 @@ void DetectedObjectIsInFront::Describe(Fields<DetectedObjectIsInFront>& fields) 
     fields.Setting("isGlobalCheck", &DetectedObjectIsInFront::_isGlobalCheck);
 }
 
+// A target that is missing answers no, but one that is found is measured from the origin.
+void DetectedObjectIsInFront::OnInit() {
+    if (_targetInfo.IsSet() && !_origin.IsSet()) throw ContentError("a target is measured from an \"origin\"");
+}
+
 bool DetectedObjectIsInFront::Check() {
     const Ref<Transform> target = _targetInfo.Get();
     if (!target) return CannotAnswer("Target value must be set");

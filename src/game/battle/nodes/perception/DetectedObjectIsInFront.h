@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<DetectedObjectIsInFront>& fields);
 
 private:
+    void OnInit() override;
     bool Check() override;
 
     Parameter<Ref<Transform>> _origin;

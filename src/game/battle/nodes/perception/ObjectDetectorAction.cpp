@@ -6,9 +6,14 @@ namespace game {
 
 void ObjectDetectorAction::Describe(Fields<ObjectDetectorAction>& fields) {
     fields.Setting("origin", &ObjectDetectorAction::_origin);
-    fields.Setting("range", &ObjectDetectorAction::_range);
+    fields.Setting("range", &ObjectDetectorAction::_range, Range::Above(0));
     fields.Setting("targetLayers", &ObjectDetectorAction::_targetLayers);
     fields.Setting("result", &ObjectDetectorAction::_result);
+}
+
+// Without layers nothing is looked for, but a search of some starts at the origin.
+void ObjectDetectorAction::OnInit() {
+    if (_targetLayers.IsSet() && !_origin.IsSet()) throw ContentError("a search of layers needs an \"origin\"");
 }
 
 void ObjectDetectorAction::OnStart() {

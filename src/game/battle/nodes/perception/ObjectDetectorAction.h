@@ -18,6 +18,7 @@ public:
     static void Describe(Fields<ObjectDetectorAction>& fields);
 
 private:
+    void OnInit() override;
     void OnStart() override;
 
     Parameter<Ref<Transform>> _origin;

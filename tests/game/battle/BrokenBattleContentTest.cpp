@@ -1,0 +1,56 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using BrokenBattleContentTest = testing_support::EngineTest;
+
+TEST_F(BrokenBattleContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
+    AddContent("test/broken_battle/tree", R"({"type": "BehaviourTree", "root": {"Sequence": [
+        {"ObjectDetectorAction": {"origin": ".", "range": [4, 0, 1], "targetLayers": "Cover"}}]}})");
+    AddContent("test/broken_battle/blind_tree", R"({"type": "BehaviourTree", "root": {"Sequence": [
+        {"ObjectDetectorAction": {"range": [4, 2, 1], "targetLayers": "Cover"}}]}})");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"base": "battle/soldiers/soldier", "components": {"RBMoveToTarget": {"stopDistance": 0}}})",
+         "components.RBMoveToTarget.stopDistance: expected a number above 0"},
+        {R"({"base": "battle/soldiers/veteran_red", "components": {"EnemyDetector": {"detectionRange": [40, -20, 1]}}})",
+         "components.EnemyDetector.detectionRange[1]: expected a number above 0"},
+        {R"({"components": {"HeldGun": {"bulletCount": 0}}})", "expected a number at least 1"},
+        {R"({"components": {"BehaviourTreeOwner": {"tree": "test/broken_battle/tree"}}})",
+         "range[1]: expected a number above 0"},
+        {R"({"components": {"SoldierUtility": {"minDistance": 5, "maxDistance": 5}}})",
+         "\"maxDistance\" must be greater than \"minDistance\""},
+        {R"({"base": "battle/soldiers/soldier", "components": {"SoldierAIBT": {"targetRootTransform": null}}})",
+         "a soldier needs its animated root"},
+        {R"({"base": "battle/battle_unarmed", "components": {"TeamPickerEntity": {"team2GO": null}}})",
+         "a team picker needs a soldier for each side"},
+        {R"({"type": "ObjectPlacementSO", "p1Object": "battle/battle_cover"})",
+         "a placement needs a template for each side"},
+        {R"({"base": "scenes/BattleMode",
+             "children": {"Context": {"components": {"BattleSpawnInstaller": {"inventoryConfiguration": null}}}}})",
+         "the battle's bindings need its three configurations"},
+        {R"({"components": {"Blood": {"bloodParticles": []}}})", "blood needs at least one particle system"},
+        {R"({"components": {"BehaviourTreeOwner": {"tree": "test/broken_battle/blind_tree"}}})",
+         "a search of layers needs an \"origin\""},
+        {R"({"base": "battle/item_button", "components": {"UISpawnableItem": {"objectInventoryName": "battle_tank"}}})",
+         "objectInventoryName: there is no item \"battle_tank\" in a spawn table"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [json, expected] = cases[i];
+        const std::string id = "test/broken_battle/" + std::to_string(i);
+        try {
+            AddContent(id, json);
+            ADD_FAILURE() << "accepted: " << json;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(id + ":")) << error.what();
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
