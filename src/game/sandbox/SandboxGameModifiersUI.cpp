@@ -7,13 +7,15 @@ namespace game {
 namespace {
 
 constexpr float kNormalGravity = -9.81f;
+// The physics step grows with the time scale; at this one it is ten times its usual length.
+constexpr float kFastestTime = 10.0f;
 
 }  // namespace
 
 void SandboxGameModifiersUI::Describe(Fields<SandboxGameModifiersUI>& fields) {
     fields.Setting("minMaxGravity", &SandboxGameModifiersUI::_minMaxGravity);
     fields.Setting("gravitySlider", &SandboxGameModifiersUI::_gravitySlider);
-    fields.Setting("minMaxTime", &SandboxGameModifiersUI::_minMaxTime);
+    fields.Setting("minMaxTime", &SandboxGameModifiersUI::_minMaxTime, Range::Above(0, kFastestTime));
     fields.Setting("timeSlider", &SandboxGameModifiersUI::_timeSlider);
 }
 
