@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ void BreathingScaleAnimation::Describe(Fields<BreathingScaleAnimation>& fields) 
     fields.Setting("duration", &BreathingScaleAnimation::_duration, Range::Above(0));
     fields.Setting("eventData", &BreathingScaleAnimation::_eventData);
     fields.State("isPulsing", &BreathingScaleAnimation::IsPulsing);
+}
+
+void BreathingScaleAnimation::OnValidate() {
+    RequireSettings({{"transformToAnimate", _transformToAnimate}});
 }
 
 void BreathingScaleAnimation::Start() {

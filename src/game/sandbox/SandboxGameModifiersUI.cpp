@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/physics3d/Physics3D.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ void SandboxGameModifiersUI::TimeValueChanged(float value) const {
 }
 
 void SandboxGameModifiersUI::OnValidate() {
+    RequireSettings({{"gravitySlider", _gravitySlider}, {"timeSlider", _timeSlider}});
     const Vec2 unset(1.0f);
     if (_minMaxGravity == unset && _minMaxTime == unset) _minMaxGravity = Vec2(kNormalGravity);
 }

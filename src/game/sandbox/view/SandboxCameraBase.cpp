@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ void SandboxCameraBase::Describe(Fields<SandboxCameraBase>& fields) {
 }
 
 void SandboxCameraBase::OnValidate() {
+    RequireSettings({{"virtualCamera", _virtualCamera}, {"followObject", _followObject}});
+    if (GetComponent<VirtualCamera>() == nullptr) {
+        throw ContentError("a sandbox camera needs a VirtualCamera beside it");
+    }
     // Left out, the zoom range is empty, and the first pinch would shrink the view to nothing.
     if (!(_minMaxZoom.x > 0.0f && _minMaxZoom.x <= _minMaxZoom.y)) {
         throw ContentError("minMaxZoom needs a least zoom above 0 and a most zoom no smaller");
