@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -11,6 +12,14 @@ void ConfigurationsInstaller::Describe(Fields<ConfigurationsInstaller>& fields) 
     fields.Setting("weaponManagerConfiguration", &ConfigurationsInstaller::_weaponManagerConfiguration);
     fields.Setting("objectSpawnConfiguration", &ConfigurationsInstaller::_objectSpawnConfiguration);
     fields.Setting("globalActionsConfiguration", &ConfigurationsInstaller::_globalActionsConfiguration);
+}
+
+void ConfigurationsInstaller::OnValidate() {
+    RequireSettings({{"inventoryConfiguration", _inventoryConfiguration},
+                     {"itemActionsConfiguration", _itemActionsConfiguration},
+                     {"weaponManagerConfiguration", _weaponManagerConfiguration},
+                     {"objectSpawnConfiguration", _objectSpawnConfiguration},
+                     {"globalActionsConfiguration", _globalActionsConfiguration}});
 }
 
 void ConfigurationsInstaller::InstallBindings(Container& container) {

@@ -15,6 +15,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     const InventoryConfiguration* _inventoryConfiguration = nullptr;
     const ItemActionsConfiguration* _itemActionsConfiguration = nullptr;
     const WeaponManagerConfiguration* _weaponManagerConfiguration = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/core/GameModesManager.h"
+#include "game/core/NeededSettings.h"
 #include "game/effects/ParticlesManager.h"
 #include "game/effects/ProjectParticlesConfiguration.h"
 #include "game/events/EventsManager.h"
@@ -13,6 +14,10 @@ namespace game {
 void GeneralInstaller::Describe(Fields<GeneralInstaller>& fields) {
     fields.Setting("particlesConfiguration", &GeneralInstaller::_particlesConfiguration);
     fields.Setting("analyticsManager", &GeneralInstaller::_analyticsManager);
+}
+
+void GeneralInstaller::OnValidate() {
+    RequireSettings({{"particlesConfiguration", _particlesConfiguration}, {"analyticsManager", _analyticsManager}});
 }
 
 void GeneralInstaller::InstallBindings(Container& container) {

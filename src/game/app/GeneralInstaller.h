@@ -16,6 +16,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     const ProjectParticlesConfiguration* _particlesConfiguration = nullptr;
     Ref<AnalyticsManager> _analyticsManager;
 };

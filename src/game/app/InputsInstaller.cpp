@@ -3,12 +3,17 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/core/InputManager.h"
+#include "game/core/NeededSettings.h"
 #include "game/entities/interaction/SelectionManager.h"
 
 namespace game {
 
 void InputsInstaller::Describe(Fields<InputsInstaller>& fields) {
     fields.Setting("playerInput", &InputsInstaller::_playerInput);
+}
+
+void InputsInstaller::OnValidate() {
+    RequireSettings({{"playerInput", _playerInput}});
 }
 
 void InputsInstaller::InstallBindings(Container& container) {

@@ -13,6 +13,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     Ref<PlayerInput> _playerInput;
 };
 

@@ -12,6 +12,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     const EntityColorsSO* _entityColors = nullptr;
 };
 

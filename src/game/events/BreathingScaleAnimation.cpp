@@ -2,15 +2,20 @@
 
 #include "engine/content/Fields.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
 void BreathingScaleAnimation::Describe(Fields<BreathingScaleAnimation>& fields) {
     fields.Setting("transformToAnimate", &BreathingScaleAnimation::_transformToAnimate);
-    fields.Setting("toSize", &BreathingScaleAnimation::_toSize);
-    fields.Setting("duration", &BreathingScaleAnimation::_duration);
+    fields.Setting("toSize", &BreathingScaleAnimation::_toSize, Range::Above(0));
+    fields.Setting("duration", &BreathingScaleAnimation::_duration, Range::Above(0));
     fields.Setting("eventData", &BreathingScaleAnimation::_eventData);
     fields.State("isPulsing", &BreathingScaleAnimation::IsPulsing);
+}
+
+void BreathingScaleAnimation::OnValidate() {
+    RequireSettings({{"transformToAnimate", _transformToAnimate}});
 }
 
 void BreathingScaleAnimation::Start() {

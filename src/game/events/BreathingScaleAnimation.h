@@ -14,6 +14,7 @@ public:
     bool IsPulsing() const { return _animation.IsActive(); }
 
 private:
+    void OnValidate() override;
     void Start() override;
 
     Ref<Transform> _transformToAnimate;

@@ -4,6 +4,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Sprite.h"
+#include "game/core/NeededSettings.h"
 #include "game/core/Prelude.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     const std::string& Description2() const { return _description2; }
 
 private:
+    void OnValidate() override { RequireSettings({{"eventSprite", _eventSprite}}); }
+
     const Sprite* _eventSprite = nullptr;
     std::string _description1;
     std::string _description2;

@@ -6,15 +6,15 @@
 #include "game/events/EventsInstaller.h"
 #include "game/events/OpenSceneEvent.h"
 #include "game/events/menu/EventBigPreviewPopup.h"
-#include "game/events/menu/EventsUIInstaller.h"
+#include "game/events/menu/EventsPanelUIController.h"
+#include "game/events/menu/OtherModesEventsPreviewer.h"
 
 namespace game {
 
 void RegisterEvents(engine::Registry& registry) {
     registry.Assets<OpenSceneEvent, EventUIDataSO>();
-    registry
-        .Components<BreathingScaleAnimation, EventsInstaller, EventsUIInstaller, EventsMenuUIController,
-                    EventsPanelUIController, OtherModesEventsPreviewer, EventCardUIController, EventBigPreviewPopup>();
+    registry.Components<BreathingScaleAnimation, EventsInstaller, EventsMenuUIController, EventsPanelUIController,
+                        OtherModesEventsPreviewer, EventCardUIController, EventBigPreviewPopup>();
 }
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/inject/Contracts.h"
 #include "game/entities/spawning/ISpawnManager.h"
+#include "game/sandbox/ItemPlaces.h"
 
 namespace game {
 
@@ -20,7 +17,7 @@ public:
 private:
     void Start() override;
 
-    std::vector<std::pair<std::string, std::vector<Vec2>>> _items;  // places, relative to this object, by item id
+    ItemPlaces _items;  // relative to this object
     Ref<ISpawnManager> _spawnManager;
 };
 

@@ -2,18 +2,21 @@
 
 #include "engine/content/Fields.h"
 #include "engine/physics3d/Physics3D.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 namespace {
 
 constexpr float kNormalGravity = -9.81f;
+// The physics step grows with the time scale; at this one it is ten times its usual length.
+constexpr float kFastestTime = 10.0f;
 
 }  // namespace
 
 void SandboxGameModifiersUI::Describe(Fields<SandboxGameModifiersUI>& fields) {
     fields.Setting("minMaxGravity", &SandboxGameModifiersUI::_minMaxGravity);
     fields.Setting("gravitySlider", &SandboxGameModifiersUI::_gravitySlider);
-    fields.Setting("minMaxTime", &SandboxGameModifiersUI::_minMaxTime);
+    fields.Setting("minMaxTime", &SandboxGameModifiersUI::_minMaxTime, Range::Above(0, kFastestTime));
     fields.Setting("timeSlider", &SandboxGameModifiersUI::_timeSlider);
 }
 
@@ -29,6 +32,7 @@ void SandboxGameModifiersUI::TimeValueChanged(float value) const {
 }
 
 void SandboxGameModifiersUI::OnValidate() {
+    RequireSettings({{"gravitySlider", _gravitySlider}, {"timeSlider", _timeSlider}});
     const Vec2 unset(1.0f);
     if (_minMaxGravity == unset && _minMaxTime == unset) _minMaxGravity = Vec2(kNormalGravity);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/core/NeededSettings.h"
 #include "game/core/TouchManager.h"
 #include "game/effects/IParticlesManager.h"
 #include "game/entities/actions/GlobalActionsManager.h"
@@ -17,6 +18,13 @@ void SandboxInstaller::Describe(Fields<SandboxInstaller>& fields) {
     fields.Setting("sandboxUIController", &SandboxInstaller::_sandboxUIController);
     fields.Setting("interactionManager", &SandboxInstaller::_interactionManager);
     fields.Setting("buildMenuController", &SandboxInstaller::_buildMenuController);
+}
+
+void SandboxInstaller::OnValidate() {
+    RequireSettings({{"spawner", _spawner},
+                     {"sandboxUIController", _sandboxUIController},
+                     {"interactionManager", _interactionManager},
+                     {"buildMenuController", _buildMenuController}});
 }
 
 void SandboxInstaller::InstallBindings(Container& container) {

@@ -15,6 +15,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnValidate() override;
+
     Ref<SpawnerBase> _spawner;
     Ref<SandboxUIController> _sandboxUIController;
     Ref<InteractionManager> _interactionManager;

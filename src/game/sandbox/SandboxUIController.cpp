@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/core/GlobalGameManager.h"
+#include "game/core/NeededSettings.h"
 #include "game/entities/actions/GlobalActionsManager.h"
 #include "game/entities/actions/ItemActionsManager.h"
 
@@ -17,6 +18,15 @@ void SandboxUIController::Describe(Fields<SandboxUIController>& fields) {
     fields.Setting("buildMenuButton", &SandboxUIController::_buildMenuButton);
     fields.Setting("menuButton", &SandboxUIController::_menuButton);
     fields.Setting("setsSandboxMode", &SandboxUIController::_setsSandboxMode);
+}
+
+void SandboxUIController::OnValidate() {
+    RequireSettings({{"itemActionsPanel", _itemActionsPanel},
+                     {"globalActionsPanel", _globalActionsPanel},
+                     {"populationManagerUI", _populationManagerUI},
+                     {"buildMenu", _buildMenu},
+                     {"buildMenuButton", _buildMenuButton},
+                     {"menuButton", _menuButton}});
 }
 
 void SandboxUIController::Inject(Container& container) {

@@ -28,6 +28,8 @@ public:
     PopulationManager* GetPopulationManager() const override { return _populationManager.Get(); }
 
 private:
+    void OnValidate() override;
+
     Ref<ItemActionsPanelController> _itemActionsPanel;
     Ref<GlobalActionsPanelController> _globalActionsPanel;
     Ref<PopulationManagerUI> _populationManagerUI;

@@ -1,5 +1,6 @@
 #include "game/events/menu/EventBigPreviewPopup.h"
 
+#include "game/core/NeededSettings.h"
 #include "game/events/EventUIDataSO.h"
 
 namespace game {
@@ -12,6 +13,13 @@ void EventBigPreviewPopup::Describe(Fields<EventBigPreviewPopup>& fields) {
     fields.State("eventData", &EventBigPreviewPopup::_eventData);
     fields.Operation("StartEvent", &EventBigPreviewPopup::StartEvent);
     fields.Operation("DisablePopup", &EventBigPreviewPopup::DisablePopup);
+}
+
+void EventBigPreviewPopup::OnValidate() {
+    RequireSettings({{"eventNameText", _eventNameText},
+                     {"eventSprite", _eventSprite},
+                     {"description1Text", _description1Text},
+                     {"description2Text", _description2Text}});
 }
 
 void EventBigPreviewPopup::Enable(const EventSO& eventData) {

@@ -18,6 +18,7 @@ public:
     Event<> OnClosePopup;
 
 private:
+    void OnValidate() override;
     void OnDestroy() override { OnClosePopup.Clear(); }
 
     Ref<Text> _eventNameText;

@@ -1,5 +1,6 @@
 #include "game/events/menu/EventCardUIController.h"
 
+#include "game/core/NeededSettings.h"
 #include "game/events/BreathingScaleAnimation.h"
 #include "game/events/EventUIDataSO.h"
 #include "game/events/menu/EventBigPreviewPopup.h"
@@ -13,6 +14,10 @@ void EventCardUIController::Describe(Fields<EventCardUIController>& fields) {
     fields.State("eventData", &EventCardUIController::_eventData);
     fields.Operation("OnClick", &EventCardUIController::OnClick);
     fields.Operation("StartEvent", &EventCardUIController::StartEvent);
+}
+
+void EventCardUIController::OnValidate() {
+    RequireSettings({{"eventImage", _eventImage}, {"nameText", _nameText}, {"statusText", _statusText}});
 }
 
 void EventCardUIController::Init(IEventMenuPanel& panelUIController, const EventSO& eventData,

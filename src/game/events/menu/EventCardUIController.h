@@ -17,6 +17,7 @@ public:
     void StartEvent() const;
 
 private:
+    void OnValidate() override;
     void BigPreviewClosed();
 
     Ref<Image> _eventImage;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
+#include "game/core/NeededSettings.h"
 #include "game/events/menu/EventBigPreviewPopup.h"
 #include "game/events/menu/EventCardUIController.h"
 
@@ -11,6 +12,10 @@ void EventMenuPanelBase::Describe(Fields<EventMenuPanelBase>& fields) {
     fields.Setting("eventPopup", &EventMenuPanelBase::_eventPopup);
     fields.Setting("cardTemplate", &EventMenuPanelBase::_cardTemplate);
     fields.Setting("eventsHolder", &EventMenuPanelBase::_eventsHolder);
+}
+
+void EventMenuPanelBase::OnValidate() {
+    RequireSettings({{"eventPopup", _eventPopup}, {"cardTemplate", _cardTemplate}, {"eventsHolder", _eventsHolder}});
 }
 
 void EventMenuPanelBase::Inject(Container& container) {

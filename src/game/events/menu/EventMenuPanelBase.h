@@ -21,6 +21,8 @@ public:
     IEventsManager& GetEventsManager() const override { return *_eventsManager; }
 
 protected:
+    void OnValidate() override;
+
     /// Null when the event has no asset.
     EventCardUIController* CreateCard(const EventEntry& entry);
 

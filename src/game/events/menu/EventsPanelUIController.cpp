@@ -1,6 +1,7 @@
 #include "game/events/menu/EventsPanelUIController.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -8,6 +9,11 @@ void EventsPanelUIController::Describe(Fields<EventsPanelUIController>& fields) 
     fields.Base<EventMenuPanelBase>();
     fields.Setting("loadingText", &EventsPanelUIController::_loadingText);
     fields.Setting("uiController", &EventsPanelUIController::_uiController);
+}
+
+void EventsPanelUIController::OnValidate() {
+    EventMenuPanelBase::OnValidate();
+    RequireSettings({{"loadingText", _loadingText}});
 }
 
 void EventsPanelUIController::PopulateEventsUI(const LoadedEvents* events) {

@@ -15,6 +15,8 @@ public:
     EventsMenuUIController& GetUIController() const { return *_uiController; }
 
 private:
+    void OnValidate() override;
+
     Ref<Text> _loadingText;
     Ref<EventsMenuUIController> _uiController;
 };

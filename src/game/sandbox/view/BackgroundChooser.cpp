@@ -1,8 +1,11 @@
 #include "game/sandbox/view/BackgroundChooser.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Random.h"
 #include "engine/content/Fields.h"
 #include "game/core/GlobalGameManager.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -18,6 +21,15 @@ void BackgroundChooser::Describe(Fields<BackgroundChooser>& fields) {
     fields.Setting("possibleBackgrounds", &BackgroundChooser::_possibleBackgrounds);
     fields.Setting("topRenderer", &BackgroundChooser::_topRenderer);
     fields.Setting("bottomRenderer", &BackgroundChooser::_bottomRenderer);
+}
+
+void BackgroundChooser::OnValidate() {
+    RequireSettings({{"gridBackgroundGO", _gridBackgroundGO}, {"renderer", _renderer}});
+    for (size_t i = 0; i < _possibleBackgrounds.size(); ++i) {
+        if (_possibleBackgrounds[i].BackgroundSprite == nullptr) {
+            throw ContentError(fmt::format("possibleBackgrounds[{}] has no backgroundSprite", i));
+        }
+    }
 }
 
 void BackgroundChooser::Awake() {

@@ -22,6 +22,7 @@ public:
     static void Describe(Fields<BackgroundChooser>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     void ShowGrid() const;

@@ -2,11 +2,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
 void KeepCameraFollowInBounds::Describe(Fields<KeepCameraFollowInBounds>& fields) {
     fields.Setting("bounds", &KeepCameraFollowInBounds::_bounds);
+}
+
+void KeepCameraFollowInBounds::OnValidate() {
+    RequireSettings({{"bounds", _bounds}});
 }
 
 void KeepCameraFollowInBounds::LateUpdate() {

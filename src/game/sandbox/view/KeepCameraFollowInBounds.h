@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<KeepCameraFollowInBounds>& fields);
 
 private:
+    void OnValidate() override;
     void LateUpdate() override;
 
     Ref<BoxCollider2D> _bounds;

@@ -18,6 +18,7 @@ public:
 protected:
     explicit SandboxCameraBase(float zoomLerpSpeed) : _zoomLerpSpeed(zoomLerpSpeed) {}
 
+    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override { Dispose(); }
 

@@ -42,20 +42,22 @@ void SandboxCameraController::HandleTouch(const TouchDTO& touch) {
 void SandboxCameraController::Update() {
     if (_interactionManager->IsDragging()) return;
     EaseZoom(Time::RealDelta());
-    if (_touchManager && FollowPinch() && _panning) FollowFinger();
+    if (!_touchManager) return;
+    const std::optional<Vec2> distance = FingerDistance();
+    const bool pinchBegins = PinchBegins(distance);
+    FollowPinch(distance);
+    if (!pinchBegins && _panning) FollowFinger();
 }
 
-bool SandboxCameraController::FollowPinch() {
+std::optional<Vec2> SandboxCameraController::FingerDistance() {
     const std::vector<Touch>& touches = Input::Touches();
-    if (touches.size() < 2) {
-        _previousDistance = {};
-        return true;
-    }
-    const Vec2 currentDistance = InScreenHeights(touches[0].position - touches[1].position);
-    const Vec2 previousDistance = std::exchange(_previousDistance, currentDistance);
-    if (IsNearZero(previousDistance)) return false;
-    Pinch(previousDistance, currentDistance);
-    return true;
+    if (touches.size() < 2) return std::nullopt;
+    return InScreenHeights(touches[0].position - touches[1].position);
+}
+
+void SandboxCameraController::FollowPinch(const std::optional<Vec2>& distance) {
+    const Vec2 previousDistance = std::exchange(_previousDistance, distance.value_or(Vec2()));
+    if (distance && !IsNearZero(previousDistance)) Pinch(previousDistance, *distance);
 }
 
 void SandboxCameraController::FollowFinger() {

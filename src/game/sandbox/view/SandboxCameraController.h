@@ -25,8 +25,11 @@ private:
     void HandleHold() { _panning = _usedTouch && !_usedTouch->IsTouchUI && _touchStartedOnNothing; }
     void HandleTouchEnded() { _panning = false; }
 
-    /// False in the frame in which a pinch begins.
-    bool FollowPinch();
+    /// Between the first two fingers, in screen heights, while there are two.
+    static std::optional<Vec2> FingerDistance();
+    /// In its first frame a pinch only takes the fingers' distance, and a pan rests.
+    bool PinchBegins(const std::optional<Vec2>& distance) const { return distance && IsNearZero(_previousDistance); }
+    void FollowPinch(const std::optional<Vec2>& distance);
     void FollowFinger();
 
     Ref<InteractionManager> _interactionManager;

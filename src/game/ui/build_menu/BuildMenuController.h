@@ -39,6 +39,8 @@ public:
     void ChangeOrientation() { _orientation.x = -_orientation.x; }
 
 private:
+    void OnValidate() override;
+
     Ref<Button> _closeButton;
     Ref<BuildMenuTabsController> _tabsController;
     std::vector<InventoryUI> _inventories;

@@ -2,6 +2,7 @@
 
 #include "engine/async/Routines.h"
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 #include "game/ui/build_menu/BuildMenuController.h"
 
 namespace game {
@@ -9,6 +10,10 @@ namespace game {
 void BuildMenuTabsController::Describe(Fields<BuildMenuTabsController>& fields) {
     fields.Setting("tabTemplate", &BuildMenuTabsController::_tabTemplate);
     fields.Setting("tabsContainer", &BuildMenuTabsController::_tabsContainer);
+}
+
+void BuildMenuTabsController::OnValidate() {
+    RequireSettings({{"tabTemplate", _tabTemplate}, {"tabsContainer", _tabsContainer}});
 }
 
 void BuildMenuTabsController::Init(BuildMenuController& controller, const std::vector<TabData>& tabsData) {

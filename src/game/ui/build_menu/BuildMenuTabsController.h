@@ -20,6 +20,8 @@ public:
     void Dispose() override;
 
 private:
+    void OnValidate() override;
+
     TemplateOf<InventoryTab> _tabTemplate;
     Ref<Transform> _tabsContainer;
     Ref<BuildMenuController> _buildMenuController;

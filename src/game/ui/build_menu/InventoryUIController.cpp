@@ -1,6 +1,7 @@
 #include "game/ui/build_menu/InventoryUIController.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 #include "game/ui/build_menu/BuildMenuController.h"
 
 namespace game {
@@ -9,6 +10,12 @@ void InventoryUIController::Describe(Fields<InventoryUIController>& fields) {
     fields.Setting("scrollSnap", &InventoryUIController::_scrollSnap);
     fields.Setting("itemTemplate", &InventoryUIController::_itemTemplate);
     fields.Setting("inventoryItemsContainer", &InventoryUIController::_inventoryItemsContainer);
+}
+
+void InventoryUIController::OnValidate() {
+    RequireSettings({{"scrollSnap", _scrollSnap},
+                     {"itemTemplate", _itemTemplate},
+                     {"inventoryItemsContainer", _inventoryItemsContainer}});
 }
 
 void InventoryUIController::Init(BuildMenuController& menu, const std::vector<InventoryItemData>& items) {

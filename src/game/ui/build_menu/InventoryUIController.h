@@ -26,6 +26,8 @@ public:
     void Dispose() override;
 
 private:
+    void OnValidate() override;
+
     Ref<ScrollSnap> _scrollSnap;
     TemplateOf<InventoryItem> _itemTemplate;
     Ref<Transform> _inventoryItemsContainer;

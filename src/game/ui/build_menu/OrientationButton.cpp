@@ -1,6 +1,7 @@
 #include "game/ui/build_menu/OrientationButton.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -9,6 +10,10 @@ void OrientationButton::Describe(Fields<OrientationButton>& fields) {
     fields.Setting("icon", &OrientationButton::_icon);
     fields.Setting("spriteRight", &OrientationButton::_spriteRight);
     fields.Setting("spriteLeft", &OrientationButton::_spriteLeft);
+}
+
+void OrientationButton::OnValidate() {
+    RequireSettings({{"button", _button}, {"icon", _icon}, {"spriteRight", _spriteRight}, {"spriteLeft", _spriteLeft}});
 }
 
 void OrientationButton::Init(BuildMenuController& menu, bool facingRight) {

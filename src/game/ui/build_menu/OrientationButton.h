@@ -13,6 +13,7 @@ public:
     void Dispose() override { _button->OnClick.Clear(); }
 
 private:
+    void OnValidate() override;
     void OnClick();
     void UpdateIcon() const { _icon->SetSprite(_facingRight ? _spriteRight : _spriteLeft); }
 

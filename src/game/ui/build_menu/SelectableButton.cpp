@@ -1,6 +1,7 @@
 #include "game/ui/build_menu/SelectableButton.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ void SelectableButton::Describe(Fields<SelectableButton>& fields) {
     fields.Setting("backgroundImage", &SelectableButton::_backgroundImage);
     fields.Setting("selectedBackgroundColor", &SelectableButton::_selectedBackgroundColor);
     fields.Setting("selectedIconColor", &SelectableButton::_selectedIconColor);
+}
+
+void SelectableButton::OnValidate() {
+    RequireSettings({{"button", _button}, {"icon", _icon}, {"backgroundImage", _backgroundImage}});
 }
 
 void SelectableButton::Prepare(const std::string& name, const Sprite* icon) {

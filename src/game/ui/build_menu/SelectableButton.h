@@ -18,6 +18,8 @@ public:
 protected:
     SelectableButton() = default;
 
+    void OnValidate() override;
+
     /// Takes the present colours as the unselected look, and activates the button under that name.
     void Prepare(const std::string& name, const Sprite* icon);
     virtual void OnClick() = 0;

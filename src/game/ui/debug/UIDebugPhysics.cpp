@@ -5,6 +5,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/physics3d/Physics3D.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,10 @@ void UIDebugPhysics::Describe(Fields<UIDebugPhysics>& fields) {
     fields.Setting("input1", &UIDebugPhysics::_input1);
     fields.Setting("input2", &UIDebugPhysics::_input2);
     fields.Operation("Apply", &UIDebugPhysics::Apply);
+}
+
+void UIDebugPhysics::OnValidate() {
+    RequireSettings({{"input1", _input1}, {"input2", _input2}});
 }
 
 void UIDebugPhysics::Apply() {

@@ -14,6 +14,8 @@ public:
     void Apply();
 
 private:
+    void OnValidate() override;
+
     Ref<InputField> _input1;  // position iterations
     Ref<InputField> _input2;  // velocity iterations
 };

@@ -1,6 +1,7 @@
 #include "game/ui/main_menu/GameModePreviewPanelController.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 #include "game/ui/main_menu/GameModesPanelController.h"
 
 namespace game {
@@ -8,6 +9,10 @@ namespace game {
 void GameModePreviewPanelController::Describe(Fields<GameModePreviewPanelController>& fields) {
     fields.Setting("titleText", &GameModePreviewPanelController::_titleText);
     fields.Setting("playButton", &GameModePreviewPanelController::_playButton);
+}
+
+void GameModePreviewPanelController::OnValidate() {
+    RequireSettings({{"playButton", _playButton}});
 }
 
 void GameModePreviewPanelController::Init(GameModesPanelController& gameModesPanelController, GameModeType type) {

@@ -24,6 +24,8 @@ public:
     GameModeType Type() const { return _type; }
 
 private:
+    void OnValidate() override;
+
     Ref<Text> _titleText;
     Ref<Button> _playButton;
     Ref<GameModesPanelController> _gameModesPanelController;

@@ -1,6 +1,7 @@
 #include "game/ui/main_menu/GameModesPanelController.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/main_menu/MainMenuUIController.h"
 
@@ -9,6 +10,11 @@ namespace game {
 void GameModesPanelController::Describe(Fields<GameModesPanelController>& fields) {
     fields.Setting("sandboxPreviewPanelController", &GameModesPanelController::_sandboxPreviewPanelController);
     fields.Setting("battleModePreviewPanelController", &GameModesPanelController::_battleModePreviewPanelController);
+}
+
+void GameModesPanelController::OnValidate() {
+    RequireSettings({{"sandboxPreviewPanelController", _sandboxPreviewPanelController},
+                     {"battleModePreviewPanelController", _battleModePreviewPanelController}});
 }
 
 void GameModesPanelController::Init(MainMenuUIController& uiController) {

@@ -18,6 +18,7 @@ public:
     void OnGameModePreviewClick(GameModeType gameModeType);
 
 private:
+    void OnValidate() override;
     void Open(GameModeType gameModeType) const;
 
     Ref<GameModePreviewPanelController> _sandboxPreviewPanelController;

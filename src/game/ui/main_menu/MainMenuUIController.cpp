@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/inject/Container.h"
 #include "game/core/GlobalGameManager.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ void MainMenuUIController::Describe(Fields<MainMenuUIController>& fields) {
     fields.Operation("OpenSandboxMode", &MainMenuUIController::OpenSandboxMode);
     fields.Operation("OpenBattleMode", &MainMenuUIController::OpenBattleMode);
     fields.Operation("OpenRazirEvidadisMode", &MainMenuUIController::OpenRazirEvidadisMode);
+}
+
+void MainMenuUIController::OnValidate() {
+    RequireSettings({{"gameModesPanel", _gameModesPanel}});
 }
 
 void MainMenuUIController::Inject(Container& container) {

@@ -24,6 +24,7 @@ public:
     void OpenRazirEvidadisMode() { OpenMode("razirevidadi", RAZIR_EVIDADIS_SCENE_NAME); }
 
 private:
+    void OnValidate() override;
     void OpenMode(const std::string& modeName, const std::string& sceneName);
 
     Ref<GameModesPanelController> _gameModesPanel;

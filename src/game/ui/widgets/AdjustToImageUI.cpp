@@ -1,6 +1,7 @@
 #include "game/ui/widgets/AdjustToImageUI.h"
 
 #include "engine/content/Fields.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -9,6 +10,12 @@ void AdjustToImageUI::Describe(Fields<AdjustToImageUI>& fields) {
     fields.Setting("textTransform", &AdjustToImageUI::TextTransform);
     fields.Setting("image", &AdjustToImageUI::Image);
     fields.Setting("textRelativePosition", &AdjustToImageUI::TextRelativePosition);
+}
+
+void AdjustToImageUI::OnValidate() {
+    // Without an image there is nothing to place the label over.
+    if (Image) RequireSettings({{"imageTransform", ImageTransform}, {"textTransform", TextTransform}});
+    UpdateText();
 }
 
 void AdjustToImageUI::UpdateText() const {

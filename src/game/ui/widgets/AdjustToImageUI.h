@@ -19,7 +19,7 @@ public:
     Vec2 TextRelativePosition{0.5f};  // a fraction of the fitted picture
 
 private:
-    void OnValidate() override { UpdateText(); }
+    void OnValidate() override;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<EnableImageOnStart>& fields);
 
 private:
+    void OnValidate() override;
     void Start() override { _image->SetEnabled(true); }
 
     Ref<Image> _image;

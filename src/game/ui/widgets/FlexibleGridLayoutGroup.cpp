@@ -7,8 +7,8 @@ namespace game {
 void FlexibleGridLayoutGroup::Describe(Fields<FlexibleGridLayoutGroup>& fields) {
     fields.Base<GridLayout>();
     fields.Setting("offAxisScaling", &FlexibleGridLayoutGroup::_offAxisScaling);
-    fields.Setting("offAxisCount", &FlexibleGridLayoutGroup::_offAxisCount);
-    fields.Setting("offAxisAspectRatio", &FlexibleGridLayoutGroup::_offAxisAspectRatio);
+    fields.Setting("offAxisCount", &FlexibleGridLayoutGroup::_offAxisCount, Range{0, kMostLines});
+    fields.Setting("offAxisAspectRatio", &FlexibleGridLayoutGroup::_offAxisAspectRatio, Range::Above(0, 100));
 }
 
 void FlexibleGridLayoutGroup::Arrange(const Vec2& size) {

@@ -30,6 +30,8 @@ public:
     void Arrange(const Vec2& size) override;
 
 private:
+    static constexpr int kMostLines = 100;  // far more than a screen has room for
+
     void UpdateCellSize(const Vec2& size);
 
     OffAxisCellSize _offAxisScaling = OffAxisCellSize::Flexible;

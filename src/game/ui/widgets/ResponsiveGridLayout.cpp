@@ -6,8 +6,8 @@
 namespace game {
 
 void ResponsiveGridLayout::Describe(Fields<ResponsiveGridLayout>& fields) {
-    fields.Setting("numberOfColumns", &ResponsiveGridLayout::numberOfColumns);
-    fields.Setting("numberOfRows", &ResponsiveGridLayout::numberOfRows);
+    fields.Setting("numberOfColumns", &ResponsiveGridLayout::numberOfColumns, Range{0, kMostLines});
+    fields.Setting("numberOfRows", &ResponsiveGridLayout::numberOfRows, Range{0, kMostLines});
 }
 
 void ResponsiveGridLayout::Resize() const {

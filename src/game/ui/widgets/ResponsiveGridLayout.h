@@ -16,6 +16,8 @@ public:
     int numberOfRows = 3;
 
 private:
+    static constexpr int kMostLines = 100;  // columns or rows, far more than a screen has room for
+
     void OnValidate() override { Resize(); }
     void Start() override { Resize(); }
 };

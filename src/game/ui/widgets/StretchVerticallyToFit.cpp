@@ -2,12 +2,17 @@
 
 #include "engine/content/Fields.h"
 #include "engine/ui/UiArea.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
 void StretchVerticallyToFit::Describe(Fields<StretchVerticallyToFit>& fields) {
     fields.Setting("rectToFit", &StretchVerticallyToFit::_rectToFit);
     fields.Setting("yPadding", &StretchVerticallyToFit::_yPadding);
+}
+
+void StretchVerticallyToFit::OnValidate() {
+    RequireSettings({{"rectToFit", _rectToFit}});
 }
 
 void StretchVerticallyToFit::Update() {

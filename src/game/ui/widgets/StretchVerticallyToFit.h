@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<StretchVerticallyToFit>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override { _myRect = &RequireComponent<RectTransform>(); }
     void Update() override;
 
