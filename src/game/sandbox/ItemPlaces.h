@@ -25,24 +25,13 @@ struct Codec<game::ItemPlaces> {
         Table::Read(json, items, reader);
         reader.GetLibrary().WhenLoaded([&library = reader.GetLibrary(), json] {
             for (const auto& [id, places] : json.Members()) {
-                if (!Spawnable(library, id)) places.Fail("there is no item \"" + id + "\" in the spawn table");
+                if (!game::GeneralObjectSpawnConfiguration::AnyLists(library, id))
+                    places.Fail("there is no item \"" + id + "\" in the spawn table");
             }
         });
     }
 
     static Json Write(const game::ItemPlaces& items) { return Table::Write(items); }
-
-private:
-    static bool Spawnable(const Library& library, const std::string& id) {
-        for (const auto* table : library.All<game::GeneralObjectSpawnConfiguration>()) {
-            try {
-                if (table->SpawnableObjects().contains(id)) return true;
-            } catch (const ContentError&) {
-                return true;  // a table that lists an id twice gives its own error
-            }
-        }
-        return false;
-    }
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/ui/Image.h"
-#include "game/battle/hud/SpawnTableId.h"
+#include "game/entities/spawning/SpawnTableId.h"
 #include "game/core/Prelude.h"
 
 namespace game {

@@ -1,6 +1,9 @@
 #include "game/entities/spawning/GeneralObjectSpawnConfiguration.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
+#include "engine/content/Library.h"
 
 namespace game {
 
@@ -21,6 +24,16 @@ GeneralObjectSpawnConfiguration::Table GeneralObjectSpawnConfiguration::Spawnabl
         if (!isNew) throw ContentError("the item id \"" + object.Id + "\" is listed twice");
     }
     return table;
+}
+
+}  // namespace game
+
+namespace game {
+
+bool GeneralObjectSpawnConfiguration::AnyLists(const Library& library, const std::string& id) {
+    return std::ranges::any_of(library.All<GeneralObjectSpawnConfiguration>(), [&](const auto* table) {
+        return std::ranges::find(table->_spawnableObjects, id, &SpawnableObject::Id) != table->_spawnableObjects.end();
+    });
 }
 
 }  // namespace game

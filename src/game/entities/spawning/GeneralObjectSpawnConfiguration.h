@@ -25,6 +25,8 @@ public:
 
     /// Throws `ContentError` if an id is listed twice or names no template.
     Table SpawnableObjects() const;
+    /// Whether some spawn table of the content lists the id; also before the tables are checked.
+    static bool AnyLists(const Library& library, const std::string& id);
 
 private:
     void OnValidate() override { SpawnableObjects(); }

@@ -25,14 +25,8 @@ struct Codec<game::SpawnTableId> {
         id = game::SpawnTableId(json.AsString());
         if (id.empty()) return;
         reader.GetLibrary().WhenLoaded([&library = reader.GetLibrary(), json, id] {
-            for (const auto* table : library.All<game::GeneralObjectSpawnConfiguration>()) {
-                try {
-                    if (table->SpawnableObjects().contains(id)) return;
-                } catch (const ContentError&) {
-                    return;  // a table that lists an id twice reports that itself, in its own file
-                }
-            }
-            json.Fail("there is no item \"" + id + "\" in a spawn table");
+            if (!game::GeneralObjectSpawnConfiguration::AnyLists(library, id))
+                json.Fail("there is no item \"" + id + "\" in a spawn table");
         });
     }
     static Json Write(const game::SpawnTableId& id) { return std::string(id); }
