@@ -123,6 +123,13 @@ void HeldWeaponManager::StopWeaponFollowParentRotation() {
     _gunPivot->SetLocalRotation({});
 }
 
+// A weapon that the slot lets go of turns the way its holder faces.
+void HeldWeaponManager::OnValidate() {
+    if (GetComponent<SpawnableEntity>() == nullptr || GetComponent<EntityInteractionController>() == nullptr) {
+        throw ContentError("a weapon slot needs a SpawnableEntity and an EntityInteractionController beside it");
+    }
+}
+
 void HeldWeaponManager::Awake() {
     _entity = GetComponent<SpawnableEntity>();
     _unarmed = GetComponent<UnarmedWeapon>();
