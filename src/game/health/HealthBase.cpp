@@ -5,9 +5,10 @@
 namespace game {
 
 void HealthBase::Describe(Fields<HealthBase>& fields) {
-    fields.Setting("fragileHealth", &HealthBase::_fragileHealth);
-    fields.Setting("initialHealth", &HealthBase::_initialHealth);
-    fields.Setting("maxHealth", &HealthBase::_maxHealth);
+    // A share of either maximum is taken, and a life that starts at nothing ends at the first touch.
+    fields.Setting("fragileHealth", &HealthBase::_fragileHealth, Range::Above(0.0));
+    fields.Setting("initialHealth", &HealthBase::_initialHealth, Range::Above(0.0));
+    fields.Setting("maxHealth", &HealthBase::_maxHealth, Range::Above(0.0));
     fields.Setting("destroyOnDeath", &HealthBase::_destroyOnDeath);
     fields.Setting("disableOnDeath", &HealthBase::_disableOnDeath);
     fields.Setting("onDeathEvent", &HealthBase::OnDeathEvent);
@@ -18,10 +19,6 @@ void HealthBase::Describe(Fields<HealthBase>& fields) {
     fields.Operation("Damage", &HealthBase::Damage);
     fields.Operation("Heal", &HealthBase::Heal);
     fields.Operation("Kill", &HealthBase::Kill);
-}
-
-void HealthBase::OnValidate() {
-    if (_maxHealth <= 0.0f) throw ContentError("maxHealth must be above 0");
 }
 
 void HealthBase::Start() {

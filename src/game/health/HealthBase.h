@@ -41,7 +41,6 @@ public:
     Event<> OnDeathEvent;
 
 protected:
-    void OnValidate() override;
     void Start() override;
 
     float FragileHealth() const { return _fragileHealth; }

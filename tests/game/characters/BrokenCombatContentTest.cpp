@@ -26,6 +26,8 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
         {R"({"base": "weapons/pistol", "components": {"WeaponInteractionController": {
             "assignableBoxPadding": [0.1, -1, 0.5]}}})",
          "assignableBoxPadding[1]: expected a number at least 0"},
+        {R"({"base": "props/crate", "components": {"VeskoPlayHealth": {"fragileHealth": 0}}})",
+         "components.VeskoPlayHealth.fragileHealth: expected a number above 0"},
 
         // References that the code follows.
         {R"({"base": "weapons/pistol", "components": {"GunBase": {"bulletSpawnPoint": null}}})",
@@ -36,6 +38,12 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
          "a bullet's data needs its bulletTemplate"},
         {R"({"base": "weapons/bullets/bullet", "components": {"VeskoPlayBullet": {"ricParticleID": "sparkles"}}})",
          "ricParticleID: there is no effect \"sparkles\""},
+        {R"({"base": "props/crate", "components": {"DestructibleObject": {"parts": null}}})",
+         "a destructible needs its parts"},
+        {R"({"base": "slingshot/pieces/piece", "components": {"Health": null}})",
+         "an impact handler needs a Health beside it"},
+        {R"({"base": "props/crate", "children": {"Lid": {"components": {"SubVeskoPlayHealth": {"veskoPlayHealth": "."}}}}})",
+         "the damage of a SubVeskoPlayHealth comes back to it"},
     };
     int count = 0;
     for (const auto& [content, error] : mistakes) {
