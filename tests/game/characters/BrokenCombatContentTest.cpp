@@ -44,6 +44,8 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
          "an impact handler needs a Health beside it"},
         {R"({"base": "props/crate", "children": {"Lid": {"components": {"SubVeskoPlayHealth": {"veskoPlayHealth": "."}}}}})",
          "the damage of a SubVeskoPlayHealth comes back to it"},
+        {R"({"type": "ProjectParticlesConfiguration", "particles": [{"name": "smoke", "particle": null}]})",
+         "the effect \"smoke\" has no particle"},
     };
     int count = 0;
     for (const auto& [content, error] : mistakes) {
