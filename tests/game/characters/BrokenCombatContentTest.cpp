@@ -28,6 +28,11 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
          "assignableBoxPadding[1]: expected a number at least 0"},
         {R"({"base": "props/crate", "components": {"VeskoPlayHealth": {"fragileHealth": 0}}})",
          "components.VeskoPlayHealth.fragileHealth: expected a number above 0"},
+        {R"({"base": "characters/brawler", "components": {"ComboAttackSystem": {"combos": [
+            {"attackAnimation": "animations/brawler/jab", "attackDurationRange": [0.9, 1.2]}]}}})",
+         "components.ComboAttackSystem.combos[0].attackDurationRange[1]: expected a number from 0 to 1"},
+        {R"({"base": "characters/human", "components": {"Organism": {"knockOut": [[0, 0], [0.5, 2], [1, 1]]}}})",
+         "components.Organism.knockOut[1][1]: expected a number from 0 to 1"},
 
         // References that the code follows.
         {R"({"base": "weapons/pistol", "components": {"GunBase": {"bulletSpawnPoint": null}}})",
@@ -46,6 +51,18 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
          "the damage of a SubVeskoPlayHealth comes back to it"},
         {R"({"type": "ProjectParticlesConfiguration", "particles": [{"name": "smoke", "particle": null}]})",
          "the effect \"smoke\" has no particle"},
+        {R"({"base": "characters/chicken", "components": {"AnimalHealth": {"bloodParticleID": ""}}})",
+         "an animal's health needs its bloodParticleID"},
+        {R"({"base": "characters/octopus", "components": {"OctopusAnimationController": {"landAnimation": null}}})",
+         "an octopus needs its move and land clips"},
+        {R"({"base": "characters/blaster", "children": {"Target": {"components": {"SpecialAttackSystem": {
+            "specialAttackDict": {"spray": {"specialAttackHitCallback": null}}}}}}})",
+         "the attack spray needs its specialAttackHitCallback"},
+        {R"({"base": "characters/human", "components": {"Organism": {"bodyParts": ["Body", "Head"]}}})",
+         "is not among bodyParts"},
+        {R"({"base": "characters/human", "children": {"Body": {"components": {"BodyPart": {
+            "connectedBodyParts+": ["../Head"]}}}}})",
+         "the parts connected below a body part do not form a tree"},
     };
     int count = 0;
     for (const auto& [content, error] : mistakes) {
