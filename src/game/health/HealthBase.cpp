@@ -60,6 +60,14 @@ void HealthBase::SetNewMaxHealth(float maxHealth) {
                _maxHealth);
 }
 
+void HealthBase::Follow(const HealthBase& leader) {
+    _initialHealth = leader._initialHealth;
+    _maxHealth = leader._maxHealth;
+    _fragileHealth = leader._fragileHealth;
+    _destroyOnDeath = false;
+    _disableOnDeath = false;
+}
+
 void HealthBase::Kill(DamageType /*damageType*/) {
     if (_isDead) return;
     _isDead = true;
