@@ -5,7 +5,8 @@
 namespace game {
 
 void HealthBase::Describe(Fields<HealthBase>& fields) {
-    // A share of either maximum is taken, and a life that starts at nothing ends at the first touch.
+    // Shares are taken of the maximum and of the fragile pool as it starts, and a life that starts empty ends at the
+    // first touch.
     fields.Setting("fragileHealth", &HealthBase::_fragileHealth, Range::Above(0.0));
     fields.Setting("initialHealth", &HealthBase::_initialHealth, Range::Above(0.0));
     fields.Setting("maxHealth", &HealthBase::_maxHealth, Range::Above(0.0));

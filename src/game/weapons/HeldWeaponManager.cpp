@@ -123,7 +123,7 @@ void HeldWeaponManager::StopWeaponFollowParentRotation() {
     _gunPivot->SetLocalRotation({});
 }
 
-// A weapon that the slot lets go of turns the way its holder faces.
+// The slot hands its holder to the weapon that it takes, and asks the holder which way it faces when it lets go.
 void HeldWeaponManager::OnValidate() {
     if (GetComponent<SpawnableEntity>() == nullptr || GetComponent<EntityInteractionController>() == nullptr) {
         throw ContentError("a weapon slot needs a SpawnableEntity and an EntityInteractionController beside it");

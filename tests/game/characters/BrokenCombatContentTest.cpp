@@ -47,7 +47,8 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
          "a destructible needs its parts"},
         {R"({"base": "slingshot/pieces/piece", "components": {"Health": null}})",
          "an impact handler needs a Health beside it"},
-        {R"({"base": "props/crate", "children": {"Lid": {"components": {"SubVeskoPlayHealth": {"veskoPlayHealth": "."}}}}})",
+        {R"({"base": "props/crate", "children": {"Lid": {"components": {
+            "SubVeskoPlayHealth": {"veskoPlayHealth": "."}}}}})",
          "the damage of a SubVeskoPlayHealth comes back to it"},
         {R"({"type": "ProjectParticlesConfiguration", "particles": [{"name": "smoke", "particle": null}]})",
          "the effect \"smoke\" has no particle"},

@@ -16,8 +16,9 @@ void WalkingAnimalController::Describe(Fields<WalkingAnimalController>& fields) 
 
 void WalkingAnimalController::OnValidate() {
     _entity = GetComponent<SpawnableEntity>();
-    if (!_rootRB || !_physicalTransform)
+    if (!_rootRB || !_physicalTransform) {
         throw ContentError("a walking animal needs its rootRB and its physicalTransform");
+    }
 }
 
 std::vector<Collider*> WalkingAnimalController::SenseOthers(const Vec2& offset, const Vec3& relativeHalfSize,

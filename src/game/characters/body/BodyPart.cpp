@@ -157,8 +157,9 @@ void BodyPart::CheckTree() const {
     std::vector<const BodyPart*> above{this};
     for (const BodyPart* part = this; !part->_isHead && part->_parentBodyPart;) {
         part = part->_parentBodyPart.Get();
-        if (std::ranges::find(above, part) != above.end())
+        if (std::ranges::find(above, part) != above.end()) {
             throw ContentError("the parents of a body part run in a circle");
+        }
         above.push_back(part);
     }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/physics3d/RaycastHit.h"
 #include "game/effects/ParticleId.h"
 #include "game/weapons/bullets/BulletBase.h"

@@ -20,8 +20,9 @@ void TankRecoil::Describe(Fields<TankRecoil>& fields) {
 }
 
 void TankRecoil::OnValidate() {
-    if (!_tankRB || !_hingeJoint || !_gunBase)
+    if (!_tankRB || !_hingeJoint || !_gunBase) {
         throw ContentError("a tank's recoil needs its tankRB, hingeJoint and gunBase");
+    }
 }
 
 void TankRecoil::Start() {
