@@ -9,4 +9,9 @@ void CharacterInteractionController::Describe(Fields<CharacterInteractionControl
     fields.Setting("rotateAround", &CharacterInteractionController::_rotateAround);
 }
 
+void CharacterInteractionController::OnValidate() {
+    EntityInteractionController::OnValidate();
+    if (!_rotateAround) throw ContentError("a character needs the rotateAround of its flips");
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@ public:
     static void Describe(Fields<CharacterInteractionController>& fields);
 
 protected:
+    void OnValidate() override;
     void Freeze() override { SetOwnBodiesKinematic(true); }
     void UnFreeze() override { SetOwnBodiesKinematic(false); }
     void Flip() override { FlipBodies(OwnBodies(), *_rotateAround); }

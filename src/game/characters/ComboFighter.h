@@ -28,6 +28,11 @@ public:
     }
 
 private:
+    void OnValidate() override {
+        Base::OnValidate();
+        if (!_animationPlayer) throw ContentError("a fighter needs its animationPlayer");
+    }
+
     void Start() override {
         _animationPlayer->Play(_startingAnimationClip);
         if (_comboAttackSystem) _comboAttackSystem->Init(*_animationPlayer);

@@ -23,6 +23,12 @@ void HumanoidEntity::ActivateUpdate() {
     if (weapon != nullptr && weapon->As<GunBase>() != nullptr) weapon->ActivateUpdate();
 }
 
+void HumanoidEntity::OnValidate() {
+    CharacterEntity::OnValidate();
+    if (!_health) throw ContentError("a humanoid needs its health");
+    if (_bloodParticleID.empty()) throw ContentError("a humanoid needs its bloodParticleID");
+}
+
 void HumanoidEntity::Start() {
     CharacterEntity::Start();
     _health->OnDeathEvent.Add(this, &HumanoidEntity::OnDeath);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "game/characters/CharacterEntity.h"
+#include "game/effects/ParticleId.h"
 #include "game/health/Health.h"
 #include "game/weapons/HeldWeaponManager.h"
 
@@ -18,6 +17,7 @@ public:
     void ActivateUpdate();
 
 private:
+    void OnValidate() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -25,7 +25,7 @@ private:
 
     Ref<Health> _health;
     Ref<HeldWeaponManager> _heldWeaponManager;  // optional
-    std::string _bloodParticleID;
+    ParticleId _bloodParticleID;
 };
 
 }  // namespace game

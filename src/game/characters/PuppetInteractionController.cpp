@@ -35,6 +35,16 @@ void PuppetInteractionController::TrySetNonKinematic(bool /*noCollider*/) {
     _entity->GetCollider().SetEnabled(true);
 }
 
+void PuppetInteractionController::OnValidate() {
+    EntityInteractionController::OnValidate();
+    if (!_animationPlayer && GetComponentInChildren<AnimationPlayer>() == nullptr) {
+        throw ContentError("a ragdoll's controller needs an AnimationPlayer");
+    }
+    if (GetComponent<SoldierPuppetController>() == nullptr) {
+        throw ContentError("a ragdoll's controller needs a SoldierPuppetController beside it");
+    }
+}
+
 void PuppetInteractionController::Awake() {
     EntityInteractionController::Awake();
     if (!_animationPlayer) _animationPlayer = GetComponentInChildren<AnimationPlayer>();

@@ -23,6 +23,7 @@ public:
     void TrySetNonKinematic(bool noCollider);
 
 protected:
+    void OnValidate() override;
     void Awake() override;
     void Freeze() override;
     void UnFreeze() override;

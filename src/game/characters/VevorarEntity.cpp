@@ -8,6 +8,13 @@ void VevorarEntity::SetGhostMode(bool active) {
     _puppetController->GetPuppetBehavior().canGetUp = !active;
 }
 
+void VevorarEntity::OnValidate() {
+    CharacterEntity::OnValidate();
+    if (GetComponent<SoldierPuppetController>() == nullptr) {
+        throw ContentError("a VevorarEntity needs a SoldierPuppetController beside it");
+    }
+}
+
 void VevorarEntity::Awake() {
     CharacterEntity::Awake();
     _puppetController = GetComponent<SoldierPuppetController>();

@@ -13,6 +13,7 @@ public:
     void SetGhostMode(bool active) override;
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     Ref<SoldierPuppetController> _puppetController;

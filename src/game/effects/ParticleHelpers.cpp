@@ -15,6 +15,7 @@ void ParticleHelpers::SetSimulationSpaceWorld(bool world) {
 
 void ParticleHelpers::OnValidate() {
     if (!_particleSystem) _particleSystem = GetComponent<ParticleSystem>();
+    if (!_particleSystem) throw ContentError("ParticleHelpers needs a ParticleSystem");
 }
 
 }  // namespace game

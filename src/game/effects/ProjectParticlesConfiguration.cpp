@@ -21,6 +21,7 @@ bool ProjectParticlesConfiguration::Lists(const std::string& name) const {
 
 void ProjectParticlesConfiguration::OnValidate() {
     for (const auto& [name, particle] : _particles) {
+        if (!particle) throw ContentError("the effect \"" + name + "\" has no particle");
         if (!_dictionary.emplace(name, particle).second) throw ContentError("two effects have the id \"" + name + "\"");
     }
 }

@@ -5,9 +5,11 @@
 namespace game {
 
 void HealthBase::Describe(Fields<HealthBase>& fields) {
-    fields.Setting("fragileHealth", &HealthBase::_fragileHealth);
-    fields.Setting("initialHealth", &HealthBase::_initialHealth);
-    fields.Setting("maxHealth", &HealthBase::_maxHealth);
+    // Shares are taken of the maximum and of the fragile pool as it starts, and a life that starts empty ends at the
+    // first touch.
+    fields.Setting("fragileHealth", &HealthBase::_fragileHealth, Range::Above(0.0));
+    fields.Setting("initialHealth", &HealthBase::_initialHealth, Range::Above(0.0));
+    fields.Setting("maxHealth", &HealthBase::_maxHealth, Range::Above(0.0));
     fields.Setting("destroyOnDeath", &HealthBase::_destroyOnDeath);
     fields.Setting("disableOnDeath", &HealthBase::_disableOnDeath);
     fields.Setting("onDeathEvent", &HealthBase::OnDeathEvent);
@@ -18,10 +20,6 @@ void HealthBase::Describe(Fields<HealthBase>& fields) {
     fields.Operation("Damage", &HealthBase::Damage);
     fields.Operation("Heal", &HealthBase::Heal);
     fields.Operation("Kill", &HealthBase::Kill);
-}
-
-void HealthBase::OnValidate() {
-    if (_maxHealth <= 0.0f) throw ContentError("maxHealth must be above 0");
 }
 
 void HealthBase::Start() {
@@ -61,6 +59,14 @@ void HealthBase::SetNewMaxHealth(float maxHealth) {
     _maxHealth = maxHealth;
     Log::Debug("Health percent was {} and now health is {} with a max health of {}", percent, _currentHealth,
                _maxHealth);
+}
+
+void HealthBase::Follow(const HealthBase& leader) {
+    _initialHealth = leader._initialHealth;
+    _maxHealth = leader._maxHealth;
+    _fragileHealth = leader._fragileHealth;
+    _destroyOnDeath = false;
+    _disableOnDeath = false;
 }
 
 void HealthBase::Kill(DamageType /*damageType*/) {

@@ -34,6 +34,9 @@ public:
     void SetNewMaxHealth(float maxHealth);
     /// Does nothing to a dead health.
     virtual void Kill(DamageType damageType);
+    /// Before the start: takes the pools of the health that this one is linked to, and leaves the object's fate at
+    /// death to that one.
+    void Follow(const HealthBase& leader);
 
     Event<float, DamageType> OnDamageEvent;
     Event<float> OnHealEvent;
@@ -41,15 +44,12 @@ public:
     Event<> OnDeathEvent;
 
 protected:
-    void OnValidate() override;
     void Start() override;
 
     float FragileHealth() const { return _fragileHealth; }
     void DrainFragile(float damage, DamageType damageType);
 
 private:
-    friend class HealthLink;
-
     float _fragileHealth = 100.0f;
     float _initialHealth = 100.0f;
     float _maxHealth = 100.0f;

@@ -17,12 +17,7 @@ void HealthLink::OnValidate() {
     _follower = GetComponent<Health>();
     if (!_leader || !_follower) throw ContentError("a HealthLink needs a Health and a VeskoPlayHealth beside it");
     if (_lead == HealthFamily::Health) std::swap(_leader, _follower);
-
-    _follower->_initialHealth = _leader->_initialHealth;
-    _follower->_maxHealth = _leader->_maxHealth;
-    _follower->_fragileHealth = _leader->_fragileHealth;
-    _follower->_destroyOnDeath = false;
-    _follower->_disableOnDeath = false;
+    _follower->Follow(*_leader);
 }
 
 void HealthLink::Awake() {

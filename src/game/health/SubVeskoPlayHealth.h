@@ -12,6 +12,8 @@ public:
     void Damage(float damage, DamageType damageType) override { _veskoPlayHealth->Damage(damage, damageType); }
 
 private:
+    void OnValidate() override;
+
     Ref<VeskoPlayHealth> _veskoPlayHealth;
 };
 

@@ -17,6 +17,11 @@ void BomberAttachmentWeapon::TryUse() {
     _explosiveEntity->Detonate();
 }
 
+void BomberAttachmentWeapon::OnValidate() {
+    WeaponBase::OnValidate();
+    if (GetComponent<ExplosiveEntity>() == nullptr) throw ContentError("a bomber vest needs an ExplosiveEntity");
+}
+
 void BomberAttachmentWeapon::Awake() {
     _explosiveEntity = GetComponent<ExplosiveEntity>();
     WeaponBase::Awake();

@@ -19,6 +19,7 @@ public:
     void SetExplode(bool explode) { _explode = explode; }
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -41,10 +41,16 @@ void GunBase::TryUse() {
     --_ammoInGun;
 }
 
+void GunBase::OnValidate() {
+    WeaponBase::OnValidate();
+    _gunData = dynamic_cast<const GunDataSO*>(WeaponData());
+    if (_gunData == nullptr) throw ContentError("a gun's weaponData must be a GunDataSO");
+    if (!_bulletSpawnPoint) throw ContentError("a gun needs its bulletSpawnPoint");
+    if (_pfbCase && !_caseDropPoint) throw ContentError("a gun that throws cases needs its caseDropPoint");
+}
+
 void GunBase::Awake() {
     WeaponBase::Awake();
-    _gunData = dynamic_cast<const GunDataSO*>(WeaponData());
-    if (_gunData == nullptr) throw InvalidOperation("The data asset of the gun " + Name() + " is not a GunDataSO.");
     Reload();
 }
 

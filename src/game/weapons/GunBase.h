@@ -26,6 +26,7 @@ public:
     Event<> GunShotEvent;
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -123,6 +123,13 @@ void HeldWeaponManager::StopWeaponFollowParentRotation() {
     _gunPivot->SetLocalRotation({});
 }
 
+// The slot hands its holder to the weapon that it takes, and asks the holder which way it faces when it lets go.
+void HeldWeaponManager::OnValidate() {
+    if (GetComponent<SpawnableEntity>() == nullptr || GetComponent<EntityInteractionController>() == nullptr) {
+        throw ContentError("a weapon slot needs a SpawnableEntity and an EntityInteractionController beside it");
+    }
+}
+
 void HeldWeaponManager::Awake() {
     _entity = GetComponent<SpawnableEntity>();
     _unarmed = GetComponent<UnarmedWeapon>();

@@ -46,6 +46,7 @@ public:
     UnarmedWeapon* Unarmed() const { return _unarmed.Get(); }
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -40,9 +40,12 @@ void MeleeBase::KnockBack(const Collider& victim) const {
     if (body != nullptr) body->AddForce({_knockback.x * facing, _knockback.y, 0.0f}, ForceMode::Impulse);
 }
 
-void MeleeBase::Awake() {
-    WeaponBase::Awake();
+void MeleeBase::OnValidate() {
+    WeaponBase::OnValidate();
     _meleeData = dynamic_cast<const MeleeDataSO*>(WeaponData());
+    if (WeaponData() != nullptr && _meleeData == nullptr) {
+        throw ContentError("a hand weapon's weaponData must be a MeleeDataSO");
+    }
 }
 
 std::vector<Collider*> MeleeBase::CollidersInReach() const {

@@ -18,14 +18,14 @@ public:
     void AllowUse() override {}
 
 private:
-    void Awake() override;
+    void OnValidate() override;
 
     std::vector<Collider*> CollidersInReach() const;
     void KnockBack(const Collider& victim) const;
 
-    Ref<Collider> _hitCollider;  // a sphere or a box
-    Vec2 _knockback;             // an impulse, forward and up
-    const MeleeDataSO* _meleeData = nullptr;
+    Ref<Collider> _hitCollider;               // a sphere or a box
+    Vec2 _knockback;                          // an impulse, forward and up
+    const MeleeDataSO* _meleeData = nullptr;  // none without weaponData
 };
 
 }  // namespace game

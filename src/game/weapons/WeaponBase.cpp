@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/physics3d/Collider.h"
+#include "game/weapons/interaction/WeaponInteractionController.h"
 
 namespace game {
 
@@ -45,6 +46,14 @@ void WeaponBase::OnActivate() {
 
 void WeaponBase::ActivateUpdate() {
     throw NotImplemented("ActivateUpdate method is not implemented for this type.");
+}
+
+// Only a weapon that the player can hand over is ever put into a character's hand.
+void WeaponBase::OnValidate() {
+    SpawnableEntity::OnValidate();
+    if (!_pivotPoint && GetComponent<WeaponInteractionController>() != nullptr) {
+        throw ContentError("a weapon that characters can pick up needs its pivotPoint");
+    }
 }
 
 void WeaponBase::Awake() {

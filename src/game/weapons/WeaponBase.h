@@ -37,6 +37,7 @@ public:
     Event<> LostEvent;
 
 protected:
+    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -14,6 +14,7 @@ void AnimalAnimationController::Describe(Fields<AnimalAnimationController>& fiel
 
 void AnimalAnimationController::OnValidate() {
     if (!_animationPlayer) _animationPlayer = GetComponentInChildren<AnimationPlayer>();
+    if (!_animationPlayer) throw ContentError("an animal's clips need an AnimationPlayer");
 }
 
 }  // namespace game

@@ -14,11 +14,12 @@ public:
     AnimationState* PlayMoveAnimation() { return Play(_moveAnimation); }
 
 protected:
-    AnimationState* Play(const ClipTransition& transition) { return _animationPlayer->Play(transition); }
-
-private:
     void OnValidate() override;
 
+    AnimationState* Play(const ClipTransition& transition) { return _animationPlayer->Play(transition); }
+    bool HasMoveAnimation() const { return static_cast<bool>(_moveAnimation); }
+
+private:
     Ref<AnimationPlayer> _animationPlayer;  // the first one on or below this object unless set
     ClipTransition _idleAnimation;
     ClipTransition _moveAnimation;

@@ -10,6 +10,13 @@ void AnimalEntityInteractionController::Describe(Fields<AnimalEntityInteractionC
     fields.Setting("physicalTransform", &AnimalEntityInteractionController::_physicalTransform);
 }
 
+void AnimalEntityInteractionController::OnValidate() {
+    EntityInteractionController::OnValidate();
+    if (!_animationPlayer || !_physicalTransform) {
+        throw ContentError("an animal's controller needs its animationPlayer and its physicalTransform");
+    }
+}
+
 void AnimalEntityInteractionController::Freeze() {
     _animationPlayer->SetSpeed(0.0f);
     EntityInteractionController::Freeze();

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<AnimalEntityInteractionController>& fields);
 
 protected:
+    void OnValidate() override;
     void Freeze() override;
     void UnFreeze() override;
     void Flip() override;

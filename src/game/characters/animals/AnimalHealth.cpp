@@ -25,6 +25,8 @@ void AnimalHealth::DamageFromMelee(float damage, Transform& /*meleeObject*/, con
 void AnimalHealth::OnValidate() {
     VeskoPlayHealth::OnValidate();
     if (!_entity) _entity = GetComponent<SpawnableEntity>();
+    if (!_entity) throw ContentError("an animal's health needs its entity");
+    if (_bloodParticleID.empty()) throw ContentError("an animal's health needs its bloodParticleID");
 }
 
 }  // namespace game

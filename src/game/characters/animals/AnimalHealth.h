@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "game/effects/ParticleId.h"
 #include "game/entities/SpawnableEntity.h"
 #include "game/health/VeskoPlayHealth.h"
 
@@ -19,7 +18,7 @@ private:
     void OnValidate() override;
 
     Ref<SpawnableEntity> _entity;  // the one on this object unless set
-    std::string _bloodParticleID;
+    ParticleId _bloodParticleID;
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@ void ChickenController::OnDeactivate() {
 void ChickenController::OnValidate() {
     WalkingAnimalController::OnValidate();
     _animationController = GetComponent<ChickenAnimationController>();
+    if (!_animationController) throw ContentError("a chicken needs a ChickenAnimationController beside it");
 }
 
 void ChickenController::CheckIsGrounded() {

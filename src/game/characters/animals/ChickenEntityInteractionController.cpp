@@ -10,6 +10,11 @@ void ChickenEntityInteractionController::Describe(Fields<ChickenEntityInteractio
     fields.Setting("heldWeaponManager", &ChickenEntityInteractionController::_heldWeaponManager);
 }
 
+void ChickenEntityInteractionController::OnValidate() {
+    AnimalEntityInteractionController::OnValidate();
+    if (!_heldWeaponManager) throw ContentError("a chicken's controller needs its heldWeaponManager");
+}
+
 void ChickenEntityInteractionController::Activate() {
     if (WeaponBase* weapon = AutomaticWeapon()) weapon->OnActivate();
 }

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<ChickenEntityInteractionController>& fields);
 
 private:
+    void OnValidate() override;
     void Activate() override;
     void ActivateUpdate() override;
 

@@ -7,9 +7,13 @@
 namespace game {
 
 void PartScatter::Describe(Fields<PartScatter>& fields) {
-    fields.Setting("speed", &PartScatter::_speed);
-    fields.Setting("maxSpin", &PartScatter::_maxSpin);
+    fields.Setting("speed", &PartScatter::_speed, Range::AtLeast(0.0));
+    fields.Setting("maxSpin", &PartScatter::_maxSpin, Range::AtLeast(0.0));
     fields.Operation("Scatter", &PartScatter::Scatter);
+}
+
+void PartScatter::OnValidate() {
+    if (GetComponent<Rigidbody>() == nullptr) throw ContentError("PartScatter needs the animal's Rigidbody beside it");
 }
 
 void PartScatter::Scatter() {

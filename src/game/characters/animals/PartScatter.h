@@ -13,6 +13,8 @@ public:
     void Scatter();
 
 private:
+    void OnValidate() override;
+
     Vec2 _speed{2.0f, 4.0f};  // a range
     float _maxSpin = 8.0f;    // radians per second
 };

@@ -5,9 +5,15 @@
 namespace game {
 
 void SelfRightBehavior::Describe(Fields<SelfRightBehavior>& fields) {
-    fields.Setting("selfRightForce", &SelfRightBehavior::_selfRightForce);
-    fields.Setting("maxDamping", &SelfRightBehavior::_maxDamping);
+    fields.Setting("selfRightForce", &SelfRightBehavior::_selfRightForce, Range::AtLeast(0.0));
+    // More than the whole spin taken away in a step would make it swing back ever harder.
+    fields.Setting("maxDamping", &SelfRightBehavior::_maxDamping, Range::Fraction());
     fields.Setting("uprightDirection", &SelfRightBehavior::_uprightDirection);
+}
+
+void SelfRightBehavior::OnValidate() {
+    _rb = GetComponent<Rigidbody>();
+    if (!_rb) throw ContentError("SelfRightBehavior needs a Rigidbody beside it");
 }
 
 void SelfRightBehavior::FixedUpdate() {

@@ -11,7 +11,7 @@ public:
     static void Describe(Fields<SelfRightBehavior>& fields);
 
 private:
-    void OnValidate() override { _rb = GetComponent<Rigidbody>(); }
+    void OnValidate() override;
     void FixedUpdate() override;
 
     float _selfRightForce = 0.0f;  // radians per second gained in a step

@@ -8,14 +8,17 @@ namespace game {
 void WalkingAnimalController::Describe(Fields<WalkingAnimalController>& fields) {
     fields.Setting("rootRB", &WalkingAnimalController::_rootRB);
     fields.Setting("physicalTransform", &WalkingAnimalController::_physicalTransform);
-    fields.Setting("moveSpeed", &WalkingAnimalController::_moveSpeed);
-    fields.Setting("maxMoveSpeed", &WalkingAnimalController::_maxMoveSpeed);
+    fields.Setting("moveSpeed", &WalkingAnimalController::_moveSpeed, Range::AtLeast(0.0));
+    fields.Setting("maxMoveSpeed", &WalkingAnimalController::_maxMoveSpeed, Range::AtLeast(0.0));
     fields.State("isGrounded", &WalkingAnimalController::_isGrounded);
     fields.State("activated", &WalkingAnimalController::_activated);
 }
 
 void WalkingAnimalController::OnValidate() {
     _entity = GetComponent<SpawnableEntity>();
+    if (!_rootRB || !_physicalTransform) {
+        throw ContentError("a walking animal needs its rootRB and its physicalTransform");
+    }
 }
 
 std::vector<Collider*> WalkingAnimalController::SenseOthers(const Vec2& offset, const Vec3& relativeHalfSize,

@@ -8,8 +8,9 @@ namespace game {
 
 void AttackMoveInfo::Describe(Fields<AttackMoveInfo>& fields) {
     fields.Setting("attackAnimation", &AttackMoveInfo::AttackAnimation);
-    fields.Setting("attackDurationRange", &AttackMoveInfo::AttackDurationRange);
-    fields.Setting("weight", &AttackMoveInfo::Weight);
+    // A clip that does not loop stops at its end, which a later share would wait for in vain.
+    fields.Setting("attackDurationRange", &AttackMoveInfo::AttackDurationRange, Range::Fraction());
+    fields.Setting("weight", &AttackMoveInfo::Weight, Range::AtLeast(0.0));
     fields.Setting("attackEnd", &AttackMoveInfo::AttackEnd);
 }
 

@@ -12,7 +12,7 @@ void ForceAwayAndUnpin::Describe(Fields<ForceAwayAndUnpin>& fields) {
     fields.Setting("triggerableLayers", &ForceAwayAndUnpin::_triggerableLayers);
     fields.Setting("colliderTrigger", &ForceAwayAndUnpin::_colliderTrigger);
     fields.Setting("knockbackForce", &ForceAwayAndUnpin::_knockbackForce);
-    fields.Setting("maxCastDist", &ForceAwayAndUnpin::_maxCastDist);
+    fields.Setting("maxCastDist", &ForceAwayAndUnpin::_maxCastDist, Range::AtLeast(0.0));
     fields.State("continueCasting", &ForceAwayAndUnpin::_continueCasting);
     fields.Operation("GrowToFullSizeOverTime", &ForceAwayAndUnpin::GrowToFullSizeOverTime);
     fields.Operation("StopCasting", &ForceAwayAndUnpin::StopCasting);
@@ -34,6 +34,10 @@ void ForceAwayAndUnpin::GrowToFullSizeOverTime(float time) {
 void ForceAwayAndUnpin::StopCasting() {
     _continueCasting = false;
     _startedNewCast = false;
+}
+
+void ForceAwayAndUnpin::OnValidate() {
+    if (!_colliderTrigger) throw ContentError("a shock wave needs its colliderTrigger");
 }
 
 void ForceAwayAndUnpin::Start() {

@@ -18,6 +18,7 @@ public:
     void StopCasting();
 
 private:
+    void OnValidate() override;
     void Start() override;
     void Update() override;
 

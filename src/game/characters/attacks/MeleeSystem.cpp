@@ -10,7 +10,7 @@ namespace game {
 
 void MeleeData::Describe(Fields<MeleeData>& fields) {
     fields.Setting("colliders", &MeleeData::Colliders);
-    fields.Setting("hitDamageAmount", &MeleeData::HitDamageAmount);
+    fields.Setting("hitDamageAmount", &MeleeData::HitDamageAmount, Range::AtLeast(0.0));
 }
 
 void MeleeSystem::Describe(Fields<MeleeSystem>& fields) {

@@ -8,7 +8,7 @@ namespace game {
 
 void BulletSystemSpawnData::Describe(Fields<BulletSystemSpawnData>& fields) {
     fields.Setting("bulletData", &BulletSystemSpawnData::BulletData);
-    fields.Setting("bulletDamage", &BulletSystemSpawnData::BulletDamage);
+    fields.Setting("bulletDamage", &BulletSystemSpawnData::BulletDamage, Range::AtLeast(0.0));
     fields.Setting("overloadDirection", &BulletSystemSpawnData::OverloadDirection);
     fields.Setting("spawnTransforms", &BulletSystemSpawnData::SpawnTransforms);
     fields.Setting("hitLayers", &BulletSystemSpawnData::HitLayers);
@@ -39,6 +39,7 @@ void ProjectileSystem::SpawnProjectile(const std::string& attackID) const {
 }
 
 void ProjectileSystem::OnValidate() {
+    if (!_entity) throw ContentError("a projectile system needs the entity that it fires for");
     for (const auto& [id, volley] : _bulletSpawnDataDict) {
         if (volley.BulletData == nullptr) throw ContentError("the attack " + id + " needs bulletData");
     }

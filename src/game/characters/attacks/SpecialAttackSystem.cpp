@@ -11,7 +11,7 @@ namespace game {
 void SpecialAttackData::Describe(Fields<SpecialAttackData>& fields) {
     fields.Setting("specialAttackParticles", &SpecialAttackData::SpecialAttackParticles);
     fields.Setting("specialAttackHitCallback", &SpecialAttackData::SpecialAttackHitCallback);
-    fields.Setting("hitDamageAmount", &SpecialAttackData::HitDamageAmount);
+    fields.Setting("hitDamageAmount", &SpecialAttackData::HitDamageAmount, Range::AtLeast(0.0));
     fields.Setting("hitForce", &SpecialAttackData::HitForce);
     fields.Setting("unpinRagdolls", &SpecialAttackData::UnpinRagdolls);
 }
@@ -20,6 +20,14 @@ void SpecialAttackSystem::Describe(Fields<SpecialAttackSystem>& fields) {
     fields.Setting("specialAttackDict", &SpecialAttackSystem::_specialAttackDict);
     fields.Operation("StartSpecialAttack", &SpecialAttackSystem::StartSpecialAttack);
     fields.Operation("StopSpecialAttack", &SpecialAttackSystem::StopSpecialAttack);
+}
+
+void SpecialAttackSystem::OnValidate() {
+    for (const auto& [id, attack] : _specialAttackDict) {
+        if (attack.SpecialAttackParticles && !attack.SpecialAttackHitCallback) {
+            throw ContentError("the attack " + id + " needs its specialAttackHitCallback");
+        }
+    }
 }
 
 void SpecialAttackSystem::StartSpecialAttack(const std::string& attackID) {

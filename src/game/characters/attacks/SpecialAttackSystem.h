@@ -10,7 +10,7 @@ namespace game {
 struct SpecialAttackData {
     static void Describe(Fields<SpecialAttackData>& fields);
 
-    Ref<ParticleSystem> SpecialAttackParticles;
+    Ref<ParticleSystem> SpecialAttackParticles;  // none leaves the attack out
     Ref<AttackCollisionCallback> SpecialAttackHitCallback;
     float HitDamageAmount = 0.0f;
     float HitForce = 0.0f;  // an impulse along the system's right axis
@@ -26,6 +26,7 @@ public:
     void StopSpecialAttack();
 
 private:
+    void OnValidate() override;
     void OnSpecialAttackCollide(GameObject& other, const Vec3& point, const Vec3& normal) const;
 
     AttackTable<SpecialAttackData> _specialAttackDict;

@@ -9,8 +9,8 @@ namespace game {
 
 void TriggerData::Describe(Fields<TriggerData>& fields) {
     fields.Setting("triggers", &TriggerData::Triggers);
-    fields.Setting("damageCooldown", &TriggerData::DamageCooldown);
-    fields.Setting("hitDamageAmount", &TriggerData::HitDamageAmount);
+    fields.Setting("damageCooldown", &TriggerData::DamageCooldown, Range::AtLeast(0.0));
+    fields.Setting("hitDamageAmount", &TriggerData::HitDamageAmount, Range::AtLeast(0.0));
 }
 
 void TriggerDamageSystem::Describe(Fields<TriggerDamageSystem>& fields) {

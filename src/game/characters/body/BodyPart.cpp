@@ -1,5 +1,7 @@
 #include "game/characters/body/BodyPart.h"
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/content/Fields.h"
 #include "game/characters/Blood.h"
@@ -43,18 +45,18 @@ void BodyPart::Describe(Fields<BodyPart>& fields) {
     fields.Setting("connectedBodyParts", &BodyPart::_connectedBodyParts);
     fields.Setting("isSevered", &BodyPart::_isSevered);
     fields.Setting("isNervDamaged", &BodyPart::_isNervDamaged);
-    fields.Setting("abuse", &BodyPart::_abuse);
-    fields.Setting("fragileAbuse", &BodyPart::_fragileAbuse);
-    fields.Setting("blood", &BodyPart::_blood);
+    fields.Setting("abuse", &BodyPart::_abuse, Range::AtLeast(0.0));
+    fields.Setting("fragileAbuse", &BodyPart::_fragileAbuse, Range::AtLeast(0.0));
+    fields.Setting("blood", &BodyPart::_blood, Range::AtLeast(0.0));
     fields.State("bleeding", &BodyPart::_bleeding);
-    fields.Setting("maxBleeding", &BodyPart::_maxBleeding);
+    fields.Setting("maxBleeding", &BodyPart::_maxBleeding, Range::AtLeast(0.0));
     fields.Setting("collapseOnDrag", &BodyPart::_collapseOnDrag);
     fields.Setting("cJoint", &BodyPart::_cJoint);
     fields.Setting("hJoint", &BodyPart::_hJoint);
-    fields.Setting("knockoutPower", &BodyPart::_knockoutPower);
-    fields.Setting("defaultForce", &BodyPart::_defaultForce);
+    fields.Setting("knockoutPower", &BodyPart::_knockoutPower, Range::AtLeast(0.0));
+    fields.Setting("defaultForce", &BodyPart::_defaultForce, Range::AtLeast(0.0));
     fields.Setting("randomTargetPosition", &BodyPart::_randomTargetPosition);
-    fields.Setting("randomTargetPositionTimerD2", &BodyPart::_randomTargetPositionTimerD2);
+    fields.Setting("randomTargetPositionTimerD2", &BodyPart::_randomTargetPositionTimerD2, Range::AtLeast(0.0));
     fields.Setting("randomTargetPositionD1", &BodyPart::_randomTargetPositionD1);
     fields.Setting("randomTargetPositionD2", &BodyPart::_randomTargetPositionD2);
     fields.State("newTargetPosition", &BodyPart::_newTargetPosition);
@@ -139,6 +141,41 @@ void BodyPart::OnValidate() {
     if (!_entity) _entity = GetComponentInParent<HumanoidEntity>();
     if (!_entityInteractionController)
         _entityInteractionController = GetComponentInParent<EntityInteractionController>();
+    if (_randomEyesBlinking && !_face) throw ContentError("a part that blinks needs its face");
+    CheckTree();
+
+    // A part at the root of its template is a piece for bodies to place, and finds its character only there.
+    if (GetGameObject().Parent() == nullptr) return;
+    if (!_entity) throw ContentError("a body part needs its entity");
+    if (_collapseOnDrag && !_entityInteractionController) {
+        throw ContentError("a part that collapses on a drag needs its entityInteractionController");
+    }
+}
+
+// The walks up to the head and down to the hands and feet must come to an end.
+void BodyPart::CheckTree() const {
+    std::vector<const BodyPart*> above{this};
+    for (const BodyPart* part = this; !part->_isHead && part->_parentBodyPart;) {
+        part = part->_parentBodyPart.Get();
+        if (std::ranges::find(above, part) != above.end()) {
+            throw ContentError("the parents of a body part run in a circle");
+        }
+        above.push_back(part);
+    }
+
+    std::vector<const BodyPart*> below;
+    std::vector<const BodyPart*> pending{this};
+    while (!pending.empty()) {
+        const BodyPart* part = pending.back();
+        pending.pop_back();
+        if (std::ranges::find(below, part) != below.end()) {
+            throw ContentError("the parts connected below a body part do not form a tree");
+        }
+        below.push_back(part);
+        for (const Ref<BodyPart>& next : part->_connectedBodyParts) {
+            if (next) pending.push_back(next.Get());
+        }
+    }
 }
 
 void BodyPart::Update() {

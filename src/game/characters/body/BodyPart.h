@@ -59,6 +59,7 @@ private:
     void SpawnBlood(const Vec3& position, const Vec3& normal);
     Vec3 InOwnPlane(const Vec3& point) const { return {point.x, point.y, GetTransform().Position().z}; }
 
+    void CheckTree() const;
     float SumBelow(float BodyPart::* quantity) const;
     bool IsOnBody() const;
     void SetJointStrength(float strength);

@@ -20,11 +20,15 @@ GameObject& LeaveMark(const TemplateOf<>& mark, const RaycastHit& hit, float sec
 }  // namespace
 
 void GenericBullet::Describe(Fields<GenericBullet>& fields) {
-    fields.Setting("speed", &GenericBullet::_speed);
+    fields.Setting("speed", &GenericBullet::_speed, Range::AtLeast(0.0));
     fields.Setting("force", &GenericBullet::_force);
     fields.Setting("pfbExp", &GenericBullet::_pfbExp);
     fields.Setting("pfbBlood", &GenericBullet::_pfbBlood);
     fields.Setting("pfbRic", &GenericBullet::_pfbRic);
+}
+
+void GenericBullet::OnValidate() {
+    if (!_pfbBlood || !_pfbRic) throw ContentError("a bullet needs its pfbBlood and its pfbRic");
 }
 
 void GenericBullet::Awake() {

@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<GenericBullet>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void Update() override;
 

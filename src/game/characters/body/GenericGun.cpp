@@ -18,9 +18,10 @@ void GenericGun::Describe(Fields<GenericGun>& fields) {
     fields.Setting("caseDropPoint", &GenericGun::_caseDropPoint);
     fields.Setting("pfbBullet", &GenericGun::_pfbBullet);
     fields.Setting("pfbCase", &GenericGun::_pfbCase);
-    fields.Setting("timeOfFire", &GenericGun::_timeOfFire);
-    fields.Setting("accuracy", &GenericGun::_accuracy);
-    fields.Setting("burstSize", &GenericGun::_burstSize);
+    fields.Setting("timeOfFire", &GenericGun::_timeOfFire, Range::AtLeast(0.0));
+    fields.Setting("accuracy", &GenericGun::_accuracy, Range::AtLeast(0.0));
+    // Every bullet of a burst is spawned in the same frame.
+    fields.Setting("burstSize", &GenericGun::_burstSize, Range{1, 100});
     fields.State("timer", &GenericGun::_timer);
     fields.Operation("fire", &GenericGun::fire);
 }
@@ -38,6 +39,12 @@ void GenericGun::fire() {
     ReplayMuzzleFlash(_muzzlePoint->GetGameObject());
     if (_acShot != nullptr) _asShot->PlayOneShot(_acShot);
     _timer = _timeOfFire;
+}
+
+void GenericGun::OnValidate() {
+    if (!_muzzlePoint || !_pfbBullet) throw ContentError("a gun needs its muzzlePoint and its pfbBullet");
+    if (_pfbCase && !_caseDropPoint) throw ContentError("a gun that throws cases needs its caseDropPoint");
+    if (_acShot != nullptr && !_asShot) throw ContentError("a gun with a shot sound needs its asShot");
 }
 
 void GenericGun::Update() {

@@ -16,6 +16,7 @@ public:
     void fire();
 
 private:
+    void OnValidate() override;
     void Update() override;
 
     Ref<AudioSource> _asShot;

@@ -1,5 +1,7 @@
 #include "game/characters/body/Organism.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/physics3d/Physics3D.h"
 #include "game/characters/body/BodyPart.h"
@@ -16,13 +18,13 @@ constexpr float kMaxBleedingPerBlood = 1000.0f;
 
 void Organism::Describe(Fields<Organism>& fields) {
     fields.Setting("health", &Organism::_health);
-    fields.Setting("knockOut", &Organism::_knockOut);
+    fields.Setting("knockOut", &Organism::_knockOut, Range::Fraction());
     fields.Setting("bodyParts", &Organism::_bodyParts);
     fields.Setting("head", &Organism::_head);
     fields.Setting("isBrainDead", &Organism::_isBrainDead);
-    fields.Setting("maxBlood", &Organism::_maxBlood);
-    fields.Setting("curBlood", &Organism::_curBlood);
-    fields.Setting("bleeding", &Organism::_bleeding);
+    fields.Setting("maxBlood", &Organism::_maxBlood, Range::Above(0.0));
+    fields.Setting("curBlood", &Organism::_curBlood, Range::AtLeast(0.0));
+    fields.Setting("bleeding", &Organism::_bleeding, Range::AtLeast(0.0));
     fields.Setting("timer", &Organism::_timer);
     fields.Operation("collapse", &Organism::collapse);
 }
@@ -38,6 +40,19 @@ bool Organism::isConscious() const {
 void Organism::LoseLimb(float fullBlood, float bleeding) {
     _curBlood -= fullBlood * (_curBlood / _maxBlood);
     _bleeding -= bleeding;
+}
+
+// A part learns of its organism from this list, and cannot bleed or faint without one.
+void Organism::OnValidate() {
+    if (!_health || !_head) throw ContentError("an organism needs its health and its head");
+    for (const BodyPart* part : GetComponentsInChildren<BodyPart>(Inactive::Include)) {
+        if (std::ranges::none_of(_bodyParts, [part](const Ref<BodyPart>& listed) { return listed.Get() == part; })) {
+            throw ContentError("the body part " + part->GetGameObject().Name() + " is not among bodyParts");
+        }
+    }
+    if (std::ranges::any_of(_bodyParts, [](const Ref<BodyPart>& part) { return !part; })) {
+        throw ContentError("a body part is missing");
+    }
 }
 
 void Organism::Awake() {

@@ -31,6 +31,7 @@ public:
     void LoseLimb(float fullBlood, float bleeding);
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void Update() override;
 

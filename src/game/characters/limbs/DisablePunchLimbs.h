@@ -25,6 +25,10 @@ protected:
     }
 
 private:
+    void OnValidate() override {
+        if (!_health) throw ContentError("DisablePunchLimbs needs the health of the whole body");
+    }
+
     void Start() override {
         _health->OnDetachedArmL.Add(this, &DisablePunchLimbs::DetachedArmL);
         _health->OnDetachedArmR.Add(this, &DisablePunchLimbs::DetachedArmR);

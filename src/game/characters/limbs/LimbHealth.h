@@ -42,6 +42,11 @@ protected:
         Family::OnValidate();
         if (!_baseHealth) _baseHealth = this->template GetComponentInParent<WholeBodyHealth<Family, Identity>>();
         if (!_muscleConfigJoint) _muscleConfigJoint = this->template GetComponent<ConfigurableJoint>();
+
+        // A limb at the root of its template is a piece for bodies to place, and finds its body only there.
+        if (this->GetGameObject().Parent() == nullptr) return;
+        if (!_baseHealth) throw ContentError("a limb's health needs the baseHealth of its body");
+        if (!_muscleConfigJoint) throw ContentError("a limb's health needs its muscleConfigJoint");
     }
 
     void Awake() override {

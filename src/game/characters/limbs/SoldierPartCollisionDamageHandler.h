@@ -11,6 +11,10 @@ public:
     static void Describe(Fields<SoldierPartCollisionDamageHandler>& fields);
 
 private:
+    void OnValidate() override {
+        if (!_health) throw ContentError("a limb's impact handler needs its health");
+    }
+
     float DamageOf(const Rigidbody& own, const Collision& collision) const override;
     void Deal(float damage, const Collision& collision) override;
 

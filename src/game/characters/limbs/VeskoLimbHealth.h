@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "game/characters/Blood.h"
 #include "game/characters/limbs/LimbHealth.h"
+#include "game/effects/ParticleId.h"
 #include "game/health/VeskoPlayHealth.h"
 
 namespace game {
@@ -30,6 +29,7 @@ private:
     void OnValidate() override {
         LimbHealth<VeskoPlayHealth, Identity>::OnValidate();
         if (!_entity) _entity = this->template GetComponentInParent<SpawnableEntity>();
+        if (_bloodParticleID.empty()) throw ContentError("a limb's health needs its bloodParticleID");
     }
 
     void SpawnBlood(const Vec3& position, const Quat& rotation, Transform& parent) const override {
@@ -37,7 +37,7 @@ private:
     }
 
     Ref<SpawnableEntity> _entity;
-    std::string _bloodParticleID = "vesko_blood";
+    ParticleId _bloodParticleID{"vesko_blood"};
 };
 
 }  // namespace game

@@ -88,6 +88,12 @@ bool WholeBodyHealth<Family, Identity>::HasLost(const Identity& part) const {
 }
 
 template <class Family, class Identity>
+void WholeBodyHealth<Family, Identity>::OnValidate() {
+    Family::OnValidate();
+    if (!_ragdollDestruction) throw ContentError("a whole body's health needs its ragdollDestruction");
+}
+
+template <class Family, class Identity>
 void WholeBodyHealth<Family, Identity>::Awake() {
     Family::Awake();
     _entity = this->template GetComponent<SpawnableEntity>();

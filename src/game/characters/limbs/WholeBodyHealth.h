@@ -31,6 +31,7 @@ public:
     bool HasLost(const Identity& part) const;
 
 protected:
+    void OnValidate() override;
     void Awake() override;
     /// A limb has just been recorded as lost and is about to be severed.
     virtual void ApplyLossRules() {}

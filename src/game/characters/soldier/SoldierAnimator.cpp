@@ -27,7 +27,7 @@ void SoldierAnimator::Describe(Fields<SoldierAnimator>& fields) {
     fields.Setting("animationsConfig", &SoldierAnimator::_animationsConfig);
     fields.Setting("hitboxColliders", &SoldierAnimator::_hitboxColliders);
     fields.Setting("hitLayersPunch", &SoldierAnimator::_hitLayersPunch);
-    fields.Setting("hitDamagePunch", &SoldierAnimator::_hitDamagePunch);
+    fields.Setting("hitDamagePunch", &SoldierAnimator::_hitDamagePunch, Range::AtLeast(0.0));
     fields.State("animationState", &SoldierAnimator::_animationState);
     fields.State("currentAttackIndex", &SoldierAnimator::_currentAttackIndex);
     fields.Operation("CancelNextState", &SoldierAnimator::CancelNextState);

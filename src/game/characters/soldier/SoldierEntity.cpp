@@ -6,6 +6,13 @@
 
 namespace game {
 
+void SoldierEntity::OnValidate() {
+    CharacterBase::OnValidate();
+    if (GetComponent<SoldierAnimationController>() == nullptr || GetComponent<SoldierPuppetController>() == nullptr) {
+        throw ContentError("a soldier needs a SoldierAnimationController and a SoldierPuppetController beside it");
+    }
+}
+
 void SoldierEntity::Awake() {
     CharacterBase::Awake();
     _animationController = RequireComponent<SoldierAnimationController>();

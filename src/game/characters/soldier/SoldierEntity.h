@@ -23,6 +23,7 @@ public:
 protected:
     SoldierEntity() = default;
 
+    void OnValidate() override;
     /// Finds the three components and plays the idle clip.
     void Awake() override;
 

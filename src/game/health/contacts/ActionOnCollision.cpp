@@ -6,10 +6,14 @@ namespace game {
 
 void ActionOnCollision::Describe(Fields<ActionOnCollision>& fields) {
     fields.Setting("rb", &ActionOnCollision::_rb);
-    fields.Setting("activationForce", &ActionOnCollision::_activationForce);
+    fields.Setting("activationForce", &ActionOnCollision::_activationForce, Range::AtLeast(0.0));
     fields.Setting("action", &ActionOnCollision::_action);
     fields.Operation("CalculateCollisionForce", &ActionOnCollision::CalculateCollisionForce);
     fields.Operation("onCollisionF", &ActionOnCollision::OnCollisionF);
+}
+
+void ActionOnCollision::OnValidate() {
+    if (!_rb) throw ContentError("ActionOnCollision needs its rb");
 }
 
 void ActionOnCollision::OnCollisionF(float energy) {

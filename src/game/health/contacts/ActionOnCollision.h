@@ -18,6 +18,7 @@ public:
     void OnCollisionF(float energy);
 
 private:
+    void OnValidate() override;
     void FixedUpdate() override { _lastVel = _rb->Velocity(); }
 
     Ref<Rigidbody> _rb;

@@ -13,6 +13,7 @@ public:
     static void Describe(Fields<CollisionIgnorer3D>& fields);
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     std::vector<Ref<Collider>> _collidersToIgnoreEachother;

@@ -16,6 +16,9 @@ protected:
     }
 
 private:
+    void OnValidate() override {
+        if (GetComponent<Health>() == nullptr) throw ContentError("an impact handler needs a Health beside it");
+    }
     void Awake() override { _health = GetComponent<Health>(); }
 
     Ref<Health> _health;

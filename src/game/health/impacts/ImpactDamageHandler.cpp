@@ -5,8 +5,8 @@
 namespace game {
 
 void ImpactDamageHandler::Describe(Fields<ImpactDamageHandler>& fields) {
-    fields.Setting("MIN_DAMAGE", &ImpactDamageHandler::_minDamage);
-    fields.Setting("damageMultiplier", &ImpactDamageHandler::_damageMultiplier);
+    fields.Setting("MIN_DAMAGE", &ImpactDamageHandler::_minDamage, Range::AtLeast(0.0));
+    fields.Setting("damageMultiplier", &ImpactDamageHandler::_damageMultiplier, Range::AtLeast(0.0));
 }
 
 void ImpactDamageHandler::OnCollisionEnter(const Collision& collision) {

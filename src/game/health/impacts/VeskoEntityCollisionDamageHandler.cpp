@@ -7,7 +7,7 @@ namespace game {
 void VeskoEntityCollisionDamageHandler::Describe(Fields<VeskoEntityCollisionDamageHandler>& fields) {
     fields.Base<ImpactDamageHandler>();
     fields.Setting("onDamageEvent", &VeskoEntityCollisionDamageHandler::_onDamageEvent);
-    fields.Setting("multipledMass", &VeskoEntityCollisionDamageHandler::_multipledMass);
+    fields.Setting("multipledMass", &VeskoEntityCollisionDamageHandler::_multipledMass, Range::AtLeast(0.0));
 }
 
 float VeskoEntityCollisionDamageHandler::DamageOf(const Rigidbody& own, const Collision& collision) const {

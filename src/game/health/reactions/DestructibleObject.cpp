@@ -12,6 +12,11 @@ void DestructibleObject::Describe(Fields<DestructibleObject>& fields) {
     fields.Setting("parts", &DestructibleObject::_parts);
 }
 
+void DestructibleObject::OnValidate() {
+    if (!_parts) throw ContentError("a destructible needs its parts");
+    if (GetComponent<Health>() == nullptr) throw ContentError("a destructible needs a Health beside it");
+}
+
 template <class Body>
 void DestructibleObject::HandOverMotion(const GameObject& pieces) const {
     const Body* whole = GetComponent<Body>();

@@ -13,6 +13,7 @@ public:
 private:
     static constexpr float kDebrisLifetime = 10.0f;
 
+    void OnValidate() override;
     void Awake() override { RequireComponent<Health>().OnDeathEvent.Add(this, &DestructibleObject::Break); }
 
     void Break();

@@ -1,5 +1,7 @@
 #include "game/health/reactions/ExplodePartsOnDeathNonRagdoll.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 
 namespace game {
@@ -8,6 +10,16 @@ void ExplodePartsOnDeathNonRagdoll::Describe(Fields<ExplodePartsOnDeathNonRagdol
     fields.Setting("originalRigidbody", &ExplodePartsOnDeathNonRagdoll::_originalRigidbody);
     fields.Setting("partsToDetach", &ExplodePartsOnDeathNonRagdoll::_partsToDetach);
     fields.Setting("onPartsDetach", &ExplodePartsOnDeathNonRagdoll::_onPartsDetach);
+}
+
+void ExplodePartsOnDeathNonRagdoll::OnValidate() {
+    if (!_originalRigidbody) throw ContentError("ExplodePartsOnDeathNonRagdoll needs its originalRigidbody");
+    if (std::ranges::any_of(_partsToDetach, [](const Ref<GameObject>& part) { return !part; })) {
+        throw ContentError("a part to detach is missing");
+    }
+    if (GetComponent<VeskoPlayHealth>() == nullptr) {
+        throw ContentError("ExplodePartsOnDeathNonRagdoll needs a VeskoPlayHealth beside it");
+    }
 }
 
 void ExplodePartsOnDeathNonRagdoll::Start() {

@@ -15,6 +15,7 @@ public:
 private:
     static constexpr float kRemainsLifetime = 5.0f;
 
+    void OnValidate() override;
     void Start() override;
 
     void DetachParts();

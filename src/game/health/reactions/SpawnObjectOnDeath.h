@@ -11,6 +11,10 @@ public:
     static void Describe(Fields<SpawnObjectOnDeath>& fields);
 
 private:
+    void OnValidate() override {
+        if (!_health || !_objectToSpawn)
+            throw ContentError("SpawnObjectOnDeath needs its health and its objectToSpawn");
+    }
     void Start() override { _health->OnDeathEvent.Add(this, &SpawnObjectOnDeath::Spawn); }
 
     void Spawn() { Instantiate(_objectToSpawn, {.position = GetTransform().Position(), .rotation = Quat()}); }

@@ -8,14 +8,18 @@
 namespace game {
 
 void BeamWeaponData::Describe(Fields<BeamWeaponData>& fields) {
-    fields.Setting("cooldown", &BeamWeaponData::cooldown);
-    fields.Setting("emissionDuration", &BeamWeaponData::emissionDuration);
+    fields.Setting("cooldown", &BeamWeaponData::cooldown, Range::AtLeast(0.0));
+    fields.Setting("emissionDuration", &BeamWeaponData::emissionDuration, Range::AtLeast(0.0));
 }
 
 void BeamBase::Describe(Fields<BeamBase>& fields) {
     fields.Setting("beamData", &BeamBase::_beamData);
     fields.Setting("beamRenderer", &BeamBase::_beamRenderer);
     fields.State("isShooting", &BeamBase::IsShooting);
+}
+
+void BeamBase::OnValidate() {
+    if (!_beamRenderer) throw ContentError("a beam needs its beamRenderer");
 }
 
 void BeamBase::Awake() {

@@ -35,6 +35,7 @@ public:
     Event<> OnCooldownComplete;
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     Task<> Shoot();

@@ -22,6 +22,7 @@ public:
     Quat FlightRotation() const override { return GetTransform().Rotation(); }
 
 protected:
+    void OnValidate() override;
     virtual void SetDamage(float damage) = 0;
     /// One physics step of flight.
     virtual void Fly() = 0;
@@ -39,7 +40,6 @@ protected:
     bool _dead = false;  // it has hit, and neither flies nor ages any more
 
 private:
-    void OnValidate() override;
     void FixedUpdate() override;
     void Update() override;
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/physics3d/RaycastHit.h"
+#include "game/effects/ParticleId.h"
 #include "game/weapons/bullets/BulletBase.h"
 
 namespace game {
@@ -35,7 +34,7 @@ private:
     void CastRay(float length);
     bool Stops(const RaycastHit& hit) const;
 
-    std::string _ricParticleID;
+    ParticleId _ricParticleID;        // empty for none
     bool _useBulletDirAsRic = false;  // the ricochet flies back the way the bullet came, not off the surface
     bool _destroyOnCollide = true;
     bool _leftMuzzle = false;

@@ -11,6 +11,11 @@ void VeskoPlayRocket::Describe(Fields<VeskoPlayRocket>& fields) {
     fields.Setting("explosion", &VeskoPlayRocket::_explosion);
 }
 
+void VeskoPlayRocket::OnValidate() {
+    VeskoPlayBullet::OnValidate();
+    if (!_explosion) throw ContentError("a rocket needs its explosion");
+}
+
 void VeskoPlayRocket::HandleRealHit(const RaycastHit& hit) {
     VeskoPlayBullet::HandleRealHit(hit);
     Log::Debug("We should explode");

@@ -13,6 +13,7 @@ public:
     static void Describe(Fields<VeskoPlayRocket>& fields);
 
 private:
+    void OnValidate() override;
     void HandleRealHit(const RaycastHit& hit) override;
     void Vanish() override;
 

@@ -21,6 +21,8 @@ public:
     float DespawnTime() const { return _despawnTime; }
 
 private:
+    void OnValidate() override;
+
     TemplateOf<BulletBase> _bulletTemplate;
     float _bulletSpeed = 0.0f;
     float _bulletImaginaryPushMass = 0.0f;

@@ -6,9 +6,9 @@ namespace game {
 
 void WeaponDataSO::Describe(Fields<WeaponDataSO>& fields) {
     fields.Setting("weaponType", &WeaponDataSO::_weaponType);
-    fields.Setting("baseDamage", &WeaponDataSO::_baseDamage);
-    fields.Setting("rateOfUse", &WeaponDataSO::_rateOfUse);
-    fields.Setting("cooldown", &WeaponDataSO::_cooldown);
+    fields.Setting("baseDamage", &WeaponDataSO::_baseDamage, Range::AtLeast(0.0));
+    fields.Setting("rateOfUse", &WeaponDataSO::_rateOfUse, Range::AtLeast(0.0));
+    fields.Setting("cooldown", &WeaponDataSO::_cooldown, Range::AtLeast(0.0));
     fields.Setting("dropWeaponForce", &WeaponDataSO::_dropWeaponForce);
 }
 

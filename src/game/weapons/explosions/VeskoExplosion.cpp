@@ -23,8 +23,8 @@ void VeskoExplosion::Describe(Fields<VeskoExplosion>& fields) {
     fields.Setting("explodeFromBullet", &VeskoExplosion::_explodeFromBullet);
     fields.Setting("explosionParticleName", &VeskoExplosion::_explosionParticleName);
     fields.Setting("destroyOnExplode", &VeskoExplosion::_destroyOnExplode);
-    fields.Setting("radius", &VeskoExplosion::_radius);
-    fields.Setting("force", &VeskoExplosion::_force);
+    fields.Setting("radius", &VeskoExplosion::_radius, Range::Above(0.0));
+    fields.Setting("force", &VeskoExplosion::_force, Range::AtLeast(0.0));
     fields.Setting("upwardsModifier", &VeskoExplosion::_upwardsModifier);
     fields.State("detonated", &VeskoExplosion::_detonated);
     fields.Operation("Detonate", static_cast<void (VeskoExplosion::*)()>(&VeskoExplosion::Detonate));
@@ -48,6 +48,7 @@ void VeskoExplosion::SetParticleManager(IParticlesManager* particlesManager) {
 void VeskoExplosion::OnValidate() {
     if (!_health) _health = GetComponent<VeskoPlayHealth>();
     if (_explodeOnDeath && !_health) throw ContentError("explodeOnDeath needs a VeskoPlayHealth");
+    if (_explosionParticleName.empty()) throw ContentError("a blast needs its explosionParticleName");
 }
 
 void VeskoExplosion::Awake() {

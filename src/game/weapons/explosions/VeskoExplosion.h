@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Math.h"
 #include "game/core/Prelude.h"
+#include "game/effects/ParticleId.h"
 
 namespace engine {
 class Collider;
@@ -51,7 +50,7 @@ private:
     Ref<VeskoPlayHealth> _health;
     bool _explodeOnDeath = false;
     bool _explodeFromBullet = true;
-    std::string _explosionParticleName;
+    ParticleId _explosionParticleName;
     Ref<IParticlesManager> _particlesManager;
     bool _detonated = false;
     bool _shouldDetonate = false;

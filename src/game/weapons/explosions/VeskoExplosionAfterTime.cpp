@@ -6,7 +6,7 @@ namespace game {
 
 void VeskoExplosionAfterTime::Describe(Fields<VeskoExplosionAfterTime>& fields) {
     fields.Base<VeskoExplosion>();
-    fields.Setting("timeTillExplode", &VeskoExplosionAfterTime::_timeTillExplode);
+    fields.Setting("timeTillExplode", &VeskoExplosionAfterTime::_timeTillExplode, Range::AtLeast(0.0));
     fields.State("activated", &VeskoExplosionAfterTime::_activated);
     fields.Operation("Activate", &VeskoExplosionAfterTime::Activate);
 }

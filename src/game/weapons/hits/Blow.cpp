@@ -10,6 +10,19 @@
 #include "game/weapons/hits/ISoldierLimb.h"
 
 namespace game {
+namespace {
+
+/// A health beside a limb health of the other family is only linked to it, and leaves blows to that one, which knows
+/// its owner and bleeds.
+bool LeavesBlowsToItsLimb(Component& health) {
+    return health.GetComponent<ISoldierLimb>() != health.As<ISoldierLimb>();
+}
+
+bool IsLimbOf(const ISoldierLimb* limb, const Component* owner) {
+    return limb != nullptr && owner != nullptr && limb->OwnerHealth() == owner;
+}
+
+}  // namespace
 
 Blow::Blow(const Component& attacker, const Collider& volume, float damage)
     : _ownHealth(attacker.GetComponentInParent<Health>()),
@@ -20,11 +33,8 @@ Blow::Blow(const Component& attacker, const Collider& volume, float damage)
 template <class Family>
 bool Blow::Strike(Collider& collider, const Family* own) const {
     auto* health = collider.GetComponentInParent<Family>();
-    if (health == nullptr || health == own) return false;
-    const auto* limb = health->template GetComponent<ISoldierLimb>();
-    // A health that is only linked to a limb's leaves the blow to that one, which knows its owner and bleeds.
-    if (limb != health->template As<ISoldierLimb>()) return false;
-    if (limb != nullptr && own != nullptr && limb->OwnerHealth() == own) return false;
+    if (health == nullptr || health == own || LeavesBlowsToItsLimb(*health)) return false;
+    if (IsLimbOf(health->template As<ISoldierLimb>(), own)) return false;
 
     health->DamageFromMelee(_damage, _volume.GetTransform(), PointOn(collider), collider);
     return true;

@@ -15,6 +15,10 @@ void EquipRenderQueue::ChangeRenderQueueToDefault() {
     _entity->GetRenderer()->SetSortingPriority(_originalRenderQueue);
 }
 
+void EquipRenderQueue::OnValidate() {
+    if (!_entity) throw ContentError("EquipRenderQueue needs its entity");
+}
+
 // Not at the start: a weapon that is tapped onto a character is equipped before that.
 void EquipRenderQueue::Awake() {
     _originalRenderQueue = _entity->GetRenderer()->SortingPriority();

@@ -13,6 +13,7 @@ public:
     void ChangeRenderQueueToDefault();
 
 private:
+    void OnValidate() override;
     void Awake() override;
 
     Ref<WeaponBase> _entity;

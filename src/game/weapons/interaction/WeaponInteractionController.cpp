@@ -14,7 +14,7 @@ constexpr float kMaxEquipDistance = 1000.0f;
 
 void WeaponInteractionController::Describe(Fields<WeaponInteractionController>& fields) {
     fields.Base<EntityInteractionController>();
-    fields.Setting("assignableBoxPadding", &WeaponInteractionController::_assignableBoxPadding);
+    fields.Setting("assignableBoxPadding", &WeaponInteractionController::_assignableBoxPadding, Range::AtLeast(0.0));
     fields.Setting("assignableLayers", &WeaponInteractionController::_assignableLayers);
     fields.Operation("CheckForEquip", &WeaponInteractionController::CheckForEquip);
     fields.Operation("EnableEquippedOptions", &WeaponInteractionController::EnableEquippedOptions);

@@ -5,8 +5,8 @@
 namespace game {
 
 void CustomJointBreaker::Describe(Fields<CustomJointBreaker>& fields) {
-    fields.Setting("breakForceThreshold", &CustomJointBreaker::_breakForceThreshold);
-    fields.Setting("breakTorqueThreshold", &CustomJointBreaker::_breakTorqueThreshold);
+    fields.Setting("breakForceThreshold", &CustomJointBreaker::_breakForceThreshold, Range::AtLeast(0.0));
+    fields.Setting("breakTorqueThreshold", &CustomJointBreaker::_breakTorqueThreshold, Range::AtLeast(0.0));
     fields.State("isBroken", &CustomJointBreaker::_isBroken);
 }
 

@@ -11,6 +11,11 @@ void TankEntityInteraction::Describe(Fields<TankEntityInteraction>& fields) {
     fields.Setting("rotateAround", &TankEntityInteraction::_rotateAround);
 }
 
+void TankEntityInteraction::OnValidate() {
+    EntityInteractionController::OnValidate();
+    if (!_health || !_rotateAround) throw ContentError("a tank needs its health and its rotateAround");
+}
+
 void TankEntityInteraction::Start() {
     EntityInteractionController::Start();
     _health->OnDeathEvent.Add(this, &TankEntityInteraction::BecomeWreck);

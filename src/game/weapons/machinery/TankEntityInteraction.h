@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<TankEntityInteraction>& fields);
 
 private:
+    void OnValidate() override;
     void Start() override;
     void Flip() override { FlipBodies(GetComponentsInChildren<Rigidbody>(), *_rotateAround); }
 

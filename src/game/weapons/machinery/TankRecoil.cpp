@@ -19,6 +19,12 @@ void TankRecoil::Describe(Fields<TankRecoil>& fields) {
     fields.Setting("targetPosition", &TankRecoil::_targetPosition);
 }
 
+void TankRecoil::OnValidate() {
+    if (!_tankRB || !_hingeJoint || !_gunBase) {
+        throw ContentError("a tank's recoil needs its tankRB, hingeJoint and gunBase");
+    }
+}
+
 void TankRecoil::Start() {
     _gunBase->GunShotEvent.Add(this, &TankRecoil::Recoil);
     _defaultTargetPos = _hingeJoint->Spring().targetPosition;

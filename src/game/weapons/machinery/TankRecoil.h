@@ -13,6 +13,7 @@ public:
     static void Describe(Fields<TankRecoil>& fields);
 
 private:
+    void OnValidate() override;
     void Start() override;
 
     void Recoil();

@@ -18,6 +18,12 @@ public:
     AnimationState* PlayLandAnimation() { return Play(_landAnimation); }
 
 private:
+    // The octopus's states wait for the ends of these two.
+    void OnValidate() override {
+        AnimalAnimationController::OnValidate();
+        if (!HasMoveAnimation() || !_landAnimation) throw ContentError("an octopus needs its move and land clips");
+    }
+
     ClipTransition _jumpAnimation;
     ClipTransition _landAnimation;
 };

@@ -11,9 +11,9 @@ namespace game {
 
 void OctopusController::Describe(Fields<OctopusController>& fields) {
     fields.Base<WalkingAnimalController>();
-    fields.Setting("relativeGroundCheckerSize", &OctopusController::_relativeGroundCheckerSize);
+    fields.Setting("relativeGroundCheckerSize", &OctopusController::_relativeGroundCheckerSize, Range::AtLeast(0.0));
     fields.Setting("enemyCheckerOffset", &OctopusController::_enemyCheckerOffset);
-    fields.Setting("relativeEnemyCheckerSize", &OctopusController::_relativeEnemyCheckerSize);
+    fields.Setting("relativeEnemyCheckerSize", &OctopusController::_relativeEnemyCheckerSize, Range::AtLeast(0.0));
     fields.Setting("enemyLayers", &OctopusController::_enemyLayers);
     fields.Setting("jumpForce", &OctopusController::_jumpForce);
     fields.State("state",
@@ -69,6 +69,10 @@ void OctopusController::FinishedLanding() {
 void OctopusController::OnValidate() {
     WalkingAnimalController::OnValidate();
     _animationController = GetComponent<OctopusAnimationController>();
+    if (!_animationController) throw ContentError("an octopus needs an OctopusAnimationController beside it");
+    if (GetComponent<EntityInteractionController>() == nullptr) {
+        throw ContentError("an octopus needs an EntityInteractionController beside it");
+    }
 }
 
 void OctopusController::Start() {
