@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include "engine/async/Routines.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/base/TextFile.h"
 #include "engine/inject/Container.h"
 #include "game/core/GamePauseManager.h"
 #include "game/events/IEventsManager.h"
@@ -120,6 +124,17 @@ TEST_F(RemoteValuesTest, ARefusalAHangAndAForeignProtocolEndInTheDefaults) {
         EXPECT_EQ(TakeError("Retrying"), 2);
         EXPECT_GT(TakeError("All 3 attempts failed"), 0);
     }
+}
+
+// Read as a plain file, it would hold up the fetch, and then the end of the run, for ever.
+TEST_F(RemoteValuesTest, APipeInPlaceOfTheFileEndsInTheDefaults) {
+    const TemporaryFolder folder;
+    const auto pipe = folder.Path() / "values.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    StartWith("file://" + pipe.string());
+    EXPECT_EQ(AwaitEvents(), "none");
+    EXPECT_GT(TakeError(pipe.string() + " cannot be read: it is not a regular file"), 0);
+    _engine.reset();
 }
 
 // With this time limit the test would never end if a frame or the end of the run waited for the server.
