@@ -51,6 +51,16 @@ TEST_F(OnlineTest, AFatalSignalAndAnUncaughtExceptionLeaveAReport) {
     EXPECT_TRUE(ReadTextFile(report).starts_with("Fatal uncaught exception: out of hand"));
 }
 
+TEST_F(OnlineTest, AReportIntoAPipeThatNobodyReadsDoesNotHoldUpTheCrash) {
+    ASSERT_EQ(mkfifo((_dataFolder.Path() / "crash-report.txt").c_str(), 0600), 0);
+    EXPECT_DEATH(
+        [this] {
+            CrashReporter::Install(_dataFolder.Path());
+            raise(SIGSEGV);
+        }(),
+        "");
+}
+
 // The job waits for a writer to its pipe, and no stop request can end that. If destroying the worker waited for the
 // job, the test would never come to write.
 TEST_F(OnlineTest, AWorkerGoesWithoutWaitingForAJobThatIsStuck) {
