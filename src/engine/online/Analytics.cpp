@@ -22,16 +22,18 @@ std::string EventText(const std::string& name, const AnalyticsParameters& parame
 void FileAnalytics::Report(const std::string& name, const AnalyticsParameters& parameters) {
     const std::string line = EventText(name, parameters) + "\n";
     try {
-        if (std::filesystem::exists(_file) && std::filesystem::file_size(_file) + line.size() > kSizeLimit)
-            DropOlderHalf();
+        // The size of anything but a regular file is an error, which also keeps a pipe from holding up the write.
+        const uintmax_t size = std::filesystem::exists(_file) ? std::filesystem::file_size(_file) : 0;
+        if (size + line.size() > kSizeLimit) DropOlderHalf(size);
         WriteTextFile(_file, line, std::ios::app);
     } catch (const std::runtime_error& error) {
         if (!std::exchange(_warned, true)) Log::Warning("Analytics events are dropped: {}", error.what());
     }
 }
 
-void FileAnalytics::DropOlderHalf() const {
-    const std::string text = ReadTextFile(_file);
+void FileAnalytics::DropOlderHalf(uintmax_t size) const {
+    // A file beyond the limit is begun afresh rather than read.
+    const std::string text = size <= kSizeLimit ? ReadTextFile(_file, kSizeLimit) : "";
     const size_t lineEnd = text.find('\n', text.size() - std::min(text.size(), kSizeLimit / 2));
     WriteTextFile(_file, lineEnd != std::string::npos ? text.substr(lineEnd + 1) : "");
 }

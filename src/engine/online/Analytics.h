@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -28,7 +29,7 @@ public:
     void Report(const std::string& name, const AnalyticsParameters& parameters) override;
 
 private:
-    void DropOlderHalf() const;
+    void DropOlderHalf(uintmax_t size) const;
 
     std::filesystem::path _file;
     bool _warned = false;

@@ -24,7 +24,8 @@ std::atomic<bool> reported = false;
 
 void WriteReport(std::string_view cause, std::string_view detail) {
     if (reported.exchange(true)) return;
-    const int file = open(reportPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Without a reader, a pipe in the report's place would hold the dying program for ever.
+    const int file = open(reportPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0) return;
     for (const std::string_view part : {cause, detail, std::string_view("\n")}) {
         if (write(file, part.data(), part.size()) < 0) break;

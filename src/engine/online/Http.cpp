@@ -3,8 +3,12 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/base/TextFile.h"
 
 namespace engine {
 namespace {
@@ -35,6 +39,26 @@ CURLcode Transfer(CURL* request, const std::stop_token& stop) {
     return result;
 }
 
+bool IsFileAddress(std::string_view url) {
+    constexpr std::string_view kScheme = "file:";
+    return url.size() >= kScheme.size() &&
+           std::ranges::equal(url.substr(0, kScheme.size()), kScheme, {}, [](char letter) {
+               return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+           });
+}
+
+/// A file is read here rather than by the transfer, whose reading of a pipe or a slow disk no stop request can end.
+std::string ReadFileAddress(const std::string& url) {
+    const CurlHandle<CURLU, curl_url_cleanup> parts(curl_url());
+    char* path = nullptr;
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        throw std::runtime_error(url + " is not the address of a file on this machine");
+    }
+    const CurlHandle<char, curl_free> decoded(path);
+    return ReadTextFile(decoded.get(), HttpRequest::kSizeLimit);
+}
+
 }  // namespace
 
 bool IsHttpAvailable() {
@@ -47,6 +71,7 @@ bool IsWebAddress(const std::string& url) {
 }
 
 std::string HttpRequest::Perform(const std::stop_token& stop) const {
+    if (!postedJson && IsFileAddress(url)) return ReadFileAddress(url);
     const CurlHandle<CURL, curl_easy_cleanup> request(IsHttpAvailable() ? curl_easy_init() : nullptr);
     if (!request) throw std::runtime_error("Requests cannot be made");
     const CurlHandle<curl_slist, curl_slist_free_all> headers(
@@ -54,7 +79,7 @@ std::string HttpRequest::Perform(const std::stop_token& stop) const {
     std::string body;
     const auto set = [&request](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
     set(CURLOPT_URL, url.c_str());
-    set(CURLOPT_PROTOCOLS_STR, postedJson ? "http,https" : "file,http,https");
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // do not wait for a name lookup that is still under way
@@ -68,9 +93,9 @@ std::string HttpRequest::Perform(const std::stop_token& stop) const {
     const CURLcode result = Transfer(request.get(), stop);
     if (result == CURLE_WRITE_ERROR) throw std::runtime_error("The answer is too large");
     if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
-    long status = 0;  // stays 0 for a file
+    long status = 0;
     curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status != 0 && status / 100 != 2) throw std::runtime_error(fmt::format("The server answered {}", status));
+    if (status / 100 != 2) throw std::runtime_error(fmt::format("The server answered {}", status));
     return body;
 }
 

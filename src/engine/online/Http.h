@@ -15,7 +15,8 @@ struct HttpRequest {
     std::chrono::milliseconds timeLimit;
     std::optional<std::string> postedJson = std::nullopt;  // a plain request may also name a file
 
-    /// The answer's body. Throws `std::runtime_error` with the reason for anything but a success.
+    /// The answer's body, or the text of a regular file on this machine; either at most `kSizeLimit` bytes. Throws
+    /// `std::runtime_error` with the reason for anything but a success.
     std::string Perform(const std::stop_token& stop) const;
 };
 

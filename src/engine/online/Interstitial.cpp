@@ -14,6 +14,10 @@ void Interstitial::Describe(Fields<Interstitial>& fields) {
     fields.Operation("Close", &Interstitial::Close);
 }
 
+void Interstitial::OnValidate() {
+    if (!_screen || !_closeButton) throw ContentError("needs a screen and a closeButton");
+}
+
 void Interstitial::Present() {
     if (!_service || !_service->IsStarted()) {
         FailedToShow.Raise("The ads service has not been started.");

@@ -21,6 +21,7 @@ public:
     Event<const std::string&> FailedToShow;  // with the reason
 
 private:
+    void OnValidate() override;
     Task<> CountDown();
 
     Ref<AdsService> _service;

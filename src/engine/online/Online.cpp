@@ -17,7 +17,8 @@ RemoteConfig::Download MakeDownload(const OnlineOptions& options, const std::fil
                                     Worker& localWork, Worker& fetches) {
     if (options.remoteConfigUrl.empty()) {
         return [&localWork, file = contentFolder / "remote" / "values.json"] {
-            return localWork.Run([file](const std::stop_token& /*stop*/) { return ReadTextFile(file); });
+            return localWork.Run(
+                [file](const std::stop_token& /*stop*/) { return ReadTextFile(file, HttpRequest::kSizeLimit); });
         };
     }
     return [&fetches, request = HttpRequest{options.remoteConfigUrl, options.timeLimit}] {

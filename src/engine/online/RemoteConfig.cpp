@@ -34,10 +34,10 @@ std::string RemoteConfig::GetString(std::string_view key) const {
     return value->IsString() ? value->AsString() : value->ToText();
 }
 
-double RemoteConfig::GetDouble(std::string_view key) const {
+double RemoteConfig::GetDouble(std::string_view key, const Range& domain) const {
     if (const Json* value = _active.Find(key)) {
-        if (value->IsNumber()) return value->AsDouble();
-        Log::Warning("The remote value {} is not a number, so its default holds.", key);
+        if (value->IsNumber() && domain.Contains(value->AsDouble())) return value->AsDouble();
+        Log::Warning("The remote value {} is not a number {}, so its default holds.", key, domain.Describe());
     }
     const Json* fallback = _defaults.Find(key);
     return fallback != nullptr ? fallback->AsDouble() : 0.0;

@@ -7,6 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/Json.h"
+#include "engine/content/Range.h"
 
 namespace engine {
 
@@ -38,8 +39,8 @@ public:
     /// A value that is not a text is given as JSON text; a missing one is empty.
     std::string GetString(std::string_view key) const;
 
-    /// An active value that is not a number gives way to the default.
-    double GetDouble(std::string_view key) const;
+    /// An active value that is not a number in `domain` gives way to the default, with a warning that names the key.
+    double GetDouble(std::string_view key, const Range& domain = {}) const;
 
 private:
     Download _download;

@@ -1,12 +1,40 @@
 #include "engine/online/Worker.h"
 
 #include <atomic>
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/async/Routines.h"
 
 namespace engine {
+
+struct Worker::Queue {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<std::function<void(const std::stop_token&)>> jobs;  // those that wait
+    bool running = false;
+    std::stop_source stop;
+};
+
+Worker::Worker() : _queue(std::make_shared<Queue>()) {}
+
+Worker::~Worker() {
+    if (!_thread.joinable()) return;
+    bool running = false;
+    {
+        const std::scoped_lock lock(_queue->mutex);
+        _queue->jobs.clear();
+        running = _queue->running;
+    }
+    _queue->stop.request_stop();
+    if (running) {
+        _thread.detach();
+    } else {
+        _thread.join();
+    }
+}
 
 Task<std::string> Worker::Run(Job job) {
     struct Outcome {
@@ -31,31 +59,34 @@ Task<std::string> Worker::Run(Job job) {
 }
 
 void Worker::Post(std::function<void(const std::stop_token&)> job) {
-    const std::scoped_lock lock(_mutex);
-    _jobs.push_back(std::move(job));
-    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-    _changed.notify_all();
+    const std::scoped_lock lock(_queue->mutex);
+    _queue->jobs.push_back(std::move(job));
+    if (!_thread.joinable()) _thread = std::thread([queue = _queue] { Serve(*queue); });
+    _queue->changed.notify_all();
 }
 
 size_t Worker::Unfinished() const {
-    const std::scoped_lock lock(_mutex);
-    return _jobs.size();
+    const std::scoped_lock lock(_queue->mutex);
+    return _queue->jobs.size() + (_queue->running ? 1 : 0);
 }
 
 void Worker::WaitUntilIdle(std::chrono::duration<double> limit) {
-    std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, limit, [this] { return _jobs.empty(); });
+    std::unique_lock lock(_queue->mutex);
+    _queue->changed.wait_for(lock, limit, [this] { return _queue->jobs.empty() && !_queue->running; });
 }
 
-void Worker::Serve(const std::stop_token& stop) {
-    std::unique_lock lock(_mutex);
-    while (_changed.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-        const auto job = _jobs.front();
+void Worker::Serve(Queue& queue) {
+    const std::stop_token stop = queue.stop.get_token();
+    std::unique_lock lock(queue.mutex);
+    while (queue.changed.wait(lock, stop, [&queue] { return !queue.jobs.empty(); }) && !stop.stop_requested()) {
+        const auto job = std::move(queue.jobs.front());
+        queue.jobs.pop_front();
+        queue.running = true;
         lock.unlock();
         job(stop);
         lock.lock();
-        _jobs.pop_front();
-        _changed.notify_all();
+        queue.running = false;
+        queue.changed.notify_all();
     }
 }
 

@@ -2,20 +2,28 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
+/// Far more than the game's few numbers and flags take. A larger file was not written by the game, and all of it
+/// would be held in memory.
+constexpr uintmax_t kSizeLimit = uintmax_t{4} << 20;
+
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result) {}
 
-    /// SQLITE_ERROR is what a file with some other table layout gives.
-    bool IsCorruption() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    /// SQLITE_ERROR is what a file with some other table layout gives, SQLITE_TOOBIG here a file beyond the limit.
+    bool IsCorruption() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_TOOBIG;
+    }
 
     int code;
 };
@@ -64,7 +72,7 @@ SaveFile::SaveFile(std::filesystem::path path) : _path(std::move(path)) {
             Open();
         } catch (const DatabaseError& error) {
             if (!error.IsCorruption()) throw;
-            SetAside();
+            SetAside(error.code == SQLITE_TOOBIG ? fmt::format("is larger than {} bytes", kSizeLimit) : "is corrupt");
             Open();
         }
     } catch (const std::runtime_error& error) {
@@ -76,6 +84,7 @@ SaveFile::SaveFile(std::filesystem::path path) : _path(std::move(path)) {
 void SaveFile::Open() {
     constexpr int kBusyMilliseconds = 250;
     std::filesystem::create_directories(_path.parent_path());
+    CheckSize();
     sqlite3* database = nullptr;
     const int result = sqlite3_open(_path.c_str(), &database);
     _database.reset(database);
@@ -92,13 +101,19 @@ void SaveFile::Open() {
     while (rows.Step()) _values[{rows.Column(0), rows.Column(1)}] = rows.Column(2);
 }
 
-void SaveFile::SetAside() {
+void SaveFile::CheckSize() const {
+    std::error_code failure;  // for a missing file, which is begun, and for anything else, which SQLite refuses
+    const uintmax_t size = std::filesystem::file_size(_path, failure);
+    if (!failure && size > kSizeLimit) throw DatabaseError(SQLITE_TOOBIG);
+}
+
+void SaveFile::SetAside(std::string_view reason) {
     _database.reset();
     _values.clear();
     std::string aside = _path.string() + ".corrupt";
     for (int n = 2; std::filesystem::exists(aside); ++n) aside = fmt::format("{}.corrupt{}", _path.string(), n);
     std::filesystem::rename(_path, aside);
-    Log::Warning("The save file is corrupt. It is kept as {}, and the game starts afresh.", aside);
+    Log::Warning("The save file {}. It is kept as {}, and the game starts afresh.", reason, aside);
 }
 
 const std::string* SaveFile::Find(const Key& key) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct sqlite3;
@@ -15,7 +16,7 @@ class SaveFile {
 public:
     using Key = std::pair<std::string, std::string>;  // section and name
 
-    /// A corrupt file is set aside and a new one begun.
+    /// A corrupt file, or one too large to be a save, is set aside and a new one begun.
     explicit SaveFile(std::filesystem::path path);
 
     const std::string* Find(const Key& key) const;
@@ -30,7 +31,8 @@ private:
     };
 
     void Open();
-    void SetAside();
+    void CheckSize() const;
+    void SetAside(std::string_view reason);
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, Close> _database;

@@ -15,6 +15,7 @@ void AdsVideoPlayer::Describe(Fields<AdsVideoPlayer>& fields) {
 }
 
 void AdsVideoPlayer::OnValidate() {
+    if (!_videoplayer) throw ContentError("it has no videoplayer");
     if (_storeLink == nullptr) throw ContentError("it has no store link");
 }
 

@@ -43,6 +43,12 @@ bool AnalyticsManager::IsInternetAvailable() {
     return Online::IsReachable();
 }
 
+void AnalyticsManager::OnValidate() {
+    if (!_interstitial || !_managerAdObject || !_interstitialAdGO) {
+        throw ContentError("needs an interstitial, a managerAdObject and an interstitialAdGO");
+    }
+}
+
 void AnalyticsManager::Awake() {
     ClaimInstance(Instance, *this);
 }

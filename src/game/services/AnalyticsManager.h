@@ -42,6 +42,7 @@ public:
     void ResumeInterstitialShowing() { _pauseInterstitials = false; }
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 

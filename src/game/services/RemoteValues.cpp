@@ -40,7 +40,7 @@ Task<> RemoteValues::FetchComplete(AnalyticsApp* app) {
         co_await config.Activate();
         Log::Debug("Remote data loaded and ready for use. Last fetch time {}.", info.fetchTime);
         eventsJsonData = config.GetString(EVENTS_ID);
-        adFrequency = static_cast<float>(config.GetDouble(AD_DISPLAY_FREQUENCY_ID));
+        adFrequency = static_cast<float>(config.GetDouble(AD_DISPLAY_FREQUENCY_ID, kAdFrequencies));
     } catch (const std::exception& error) {
         Log::Error("Failed to complete fetch: {}", error.what());
     }

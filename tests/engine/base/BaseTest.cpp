@@ -1,7 +1,10 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/base/Event.h"
 #include "engine/base/Random.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/base/TextFile.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -124,6 +127,34 @@ TEST(Random, RepeatsWithItsSeedAndExcludesTheUpperWholeNumber) {
     EXPECT_NE(draws(7), draws(8));
     EXPECT_EQ(std::ranges::min(draws(7)), -2);
     EXPECT_EQ(std::ranges::max(draws(7)), 1);
+}
+
+// A plain read would wait for ever for a pipe that nobody writes to, and fill the memory from a device.
+TEST(TextFile, OnlyARegularFileWithinItsLimitIsRead) {
+    const TemporaryFolder folder;
+    const auto file = [&folder](const std::string& name, size_t size) {
+        WriteTextFile(folder.Path() / name, std::string(size, 'x'));
+        return folder.Path() / name;
+    };
+    const auto pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadTextFile(file("whole", 100'000), 100'000).size(), 100'000U);
+
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {file("long", 100'001), "it is larger than 100000 bytes"},
+        {pipe, "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {folder.Path(), "it is not a regular file"},
+        {folder.Path() / "missing", "No such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            ReadTextFile(path, 100'000);
+            ADD_FAILURE() << "read: " << path;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), path.string() + " cannot be read: " + reason);
+        }
+    }
 }
 
 }  // namespace

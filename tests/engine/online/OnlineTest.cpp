@@ -1,9 +1,15 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <future>
 
 #include "engine/base/TextFile.h"
 #include "engine/online/Analytics.h"
 #include "engine/online/CrashReporter.h"
 #include "engine/online/StoreLink.h"
+#include "engine/online/Worker.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -43,6 +49,36 @@ TEST_F(OnlineTest, AFatalSignalAndAnUncaughtExceptionLeaveAReport) {
     EXPECT_TRUE(ReadTextFile(report).starts_with("Fatal signal: Segmentation fault"));
     EXPECT_DEATH(crash([] { throw InvalidOperation("out of hand"); }), "");
     EXPECT_TRUE(ReadTextFile(report).starts_with("Fatal uncaught exception: out of hand"));
+}
+
+TEST_F(OnlineTest, AReportIntoAPipeThatNobodyReadsDoesNotHoldUpTheCrash) {
+    ASSERT_EQ(mkfifo((_dataFolder.Path() / "crash-report.txt").c_str(), 0600), 0);
+    EXPECT_DEATH(
+        [this] {
+            CrashReporter::Install(_dataFolder.Path());
+            raise(SIGSEGV);
+        }(),
+        "");
+}
+
+// The job waits for a writer to its pipe, and no stop request can end that. If destroying the worker waited for the
+// job, the test would never come to write.
+TEST_F(OnlineTest, AWorkerGoesWithoutWaitingForAJobThatIsStuck) {
+    const auto pipe = _dataFolder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto started = std::make_shared<std::promise<void>>();
+    const auto ended = std::make_shared<std::promise<void>>();
+    auto worker = std::make_unique<Worker>();
+    worker->Post([pipe, started, ended](const std::stop_token& /*stop*/) {
+        started->set_value();
+        close(open(pipe.c_str(), O_RDONLY | O_CLOEXEC));
+        ended->set_value();
+    });
+    started->get_future().wait();
+    worker.reset();
+
+    close(open(pipe.c_str(), O_WRONLY | O_CLOEXEC));
+    ended->get_future().wait();
 }
 
 }  // namespace

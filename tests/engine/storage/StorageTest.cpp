@@ -61,5 +61,15 @@ TEST_F(StorageTest, AValueOfTheWrongKindGivesTheFallback) {
     }
 }
 
+TEST_F(StorageTest, AFileTooLargeToBeASaveIsSetAsideUnread) {
+    Storage::Get().Write("preferences", "notes", std::string(size_t{5} << 20, 'x'));
+    Preferences::SetInt("level", 3);
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("level"), 0);
+    EXPECT_TRUE(
+        Logged("The save file is larger than 4194304 bytes. It is kept as " + SavePath().string() + ".corrupt,"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include "engine/async/Routines.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/base/TextFile.h"
 #include "engine/inject/Container.h"
 #include "game/core/GamePauseManager.h"
 #include "game/events/IEventsManager.h"
@@ -120,6 +124,58 @@ TEST_F(RemoteValuesTest, ARefusalAHangAndAForeignProtocolEndInTheDefaults) {
         EXPECT_EQ(TakeError("Retrying"), 2);
         EXPECT_GT(TakeError("All 3 attempts failed"), 0);
     }
+}
+
+TEST_F(RemoteValuesTest, AValueOutsideItsDomainIsSetAsideWithAReason) {
+    struct Case {
+        std::string values;
+        float frequency;
+        std::string events;
+        std::string logged;
+        std::string error = "";  // the one error that is logged, if any
+    };
+    const std::string interval = "interstitial_ad_frequency is not a number above 0 and at most 86400";
+    const std::string unsuccessful = "FetchComplete was unsuccessful";
+    const std::vector<Case> cases{
+        {R"({"interstitial_ad_frequency": 86400, "events_data": "[{\"ItemId\": \"demolition\"}]"})", 86400,
+         "list: demolition", "Remote data loaded"},
+        {R"({"interstitial_ad_frequency": 0.5, "events_data": [{"ItemId": "boss_hunt"}]})", 0.5, "list: boss_hunt",
+         "Remote data loaded"},
+        {R"({"interstitial_ad_frequency": 0})", 120, "none", interval},
+        {R"({"interstitial_ad_frequency": -30})", 120, "none", interval},
+        {R"({"interstitial_ad_frequency": 86401})", 120, "none", interval},
+        {R"({"interstitial_ad_frequency": "60"})", 120, "none", interval},
+        {R"({"interstitial_ad_frequency": 1e400})", 120, "none", "number overflow", unsuccessful},
+        {R"({"events_data": [{"ItemId": 7}]})", 120, "none", "", "events_data: [0].ItemId: expected a text"},
+        {R"({"events_data": ["demolition"]})", 120, "none", "", "events_data: [0]: expected an object"},
+        {R"({"events_data": "[{"})", 120, "none", "", "events_data: parse error at line 1"},
+    };
+    Log::SetLevel(LogLevel::Debug);
+    const TemporaryFolder folder;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.values);
+        const auto file = folder.Path() / fmt::format("values{}.json", i);
+        WriteTextFile(file, test.values);
+        StartWith("file://" + file.string());
+        EXPECT_EQ(AwaitEvents(), test.events);
+        EXPECT_EQ(AnalyticsManager::Instance->AdFrequency(), test.frequency);
+        EXPECT_EQ(Logged("so its default holds"), test.logged == interval);
+        EXPECT_TRUE(Logged(test.logged));
+        if (!test.error.empty()) EXPECT_EQ(TakeError(test.error), 1);
+        _lines.clear();
+    }
+}
+
+// Read as a plain file, it would hold up the fetch, and then the end of the run, for ever.
+TEST_F(RemoteValuesTest, APipeInPlaceOfTheFileEndsInTheDefaults) {
+    const TemporaryFolder folder;
+    const auto pipe = folder.Path() / "values.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    StartWith("file://" + pipe.string());
+    EXPECT_EQ(AwaitEvents(), "none");
+    EXPECT_GT(TakeError(pipe.string() + " cannot be read: it is not a regular file"), 0);
+    _engine.reset();
 }
 
 // With this time limit the test would never end if a frame or the end of the run waited for the server.

@@ -22,6 +22,9 @@ public:
     void ShowInterstitialAd() { _interstitial->Present(); }
 
 private:
+    void OnValidate() override {
+        if (!_interstitial || !_managerAdObject) throw ContentError("needs an interstitial and a managerAdObject");
+    }
     void Awake() override { Instance = this; }
 
     Ref<Interstitial> _interstitial;

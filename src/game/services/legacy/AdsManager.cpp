@@ -14,6 +14,12 @@ void AdsManager::Describe(Fields<AdsManager>& fields) {
     fields.Operation("HideInterstitialAd", &AdsManager::HideInterstitialAd);
 }
 
+void AdsManager::OnValidate() {
+    if (!_interstitial || !_managerAdObject || !_interstitialAdGO) {
+        throw ContentError("needs an interstitial, a managerAdObject and an interstitialAdGO");
+    }
+}
+
 void AdsManager::Awake() {
     if (ClaimInstance(Instance, *this)) Scene::KeepAcrossLoads(GetGameObject());
 }

@@ -25,6 +25,7 @@ public:
     void LogInterstitialShown() { LogEvent("InterstitialShown"); }
 
 private:
+    void OnValidate() override;
     void Awake() override;
     void Start() override;
 
