@@ -13,7 +13,7 @@ void AnimationPlayer::Describe(Fields<AnimationPlayer>& fields) {
     fields.Setting("root", &AnimationPlayer::_root);
     fields.Setting("playAtStart", &AnimationPlayer::_playAtStart);
     fields.Setting("events", &AnimationPlayer::_events);
-    fields.Setting("speed", &AnimationPlayer::_speed);
+    fields.Setting("speed", &AnimationPlayer::_speed, Range{-ClipTransition::kFastest, ClipTransition::kFastest});
     fields.State("clip", [](const AnimationPlayer& self) { return self._current ? &self._current->Clip() : nullptr; });
     fields.Operation("Play", static_cast<PlayTransition>(&AnimationPlayer::Play));
     fields.Operation("SetSpeed", &AnimationPlayer::SetSpeed);

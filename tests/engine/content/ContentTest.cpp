@@ -199,7 +199,7 @@ TEST(SharedContent, AMistakeInASharedFileNamesThatFile) {
         {{{"video/trailer.ogv", bytes("video/trailer.ogv", 20000)}}, "video/trailer.ogv: the clip cannot be decoded"},
         {{{"video/trailer.ogv", "OggS"}}, "video/trailer.ogv: not an Ogg Theora clip"},
         {{{"animations/wave.json", R"({"type": "AnimationClip", "length": 0, "tracks": {}})"}},
-         "animations/wave.json: a clip's length must be above 0"},
+         "animations/wave.json: length: expected a number at least 0.01"},
     };
     for (const auto& [files, expected] : cases) {
         const TemporaryFolder folder;
