@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/content/Fields.h"
@@ -70,11 +71,24 @@ const Attachment* Skin::FindAttachment(std::string_view slot, std::string_view n
 
 void SkeletonData::OnValidate() {
     CheckBoneOrder();
-    for (const auto& [name, slot] : slots) RequireBone(slot.bone);
+    for (const auto& [name, slot] : slots) {
+        RequireBone(slot.bone);
+        const auto wears = [&](const auto& skin) {
+            return skin.second.FindAttachment(name, slot.attachment) != nullptr;
+        };
+        if (!slot.attachment.empty() && std::ranges::none_of(skins, wears)) {
+            throw ContentError("no skin has the attachment \"" + slot.attachment + "\" of slot \"" + name + "\"");
+        }
+    }
     for (const auto& [name, skin] : skins) {
         for (const std::string& bone : skin.bones) RequireBone(bone);
         for (const auto& [slot, choices] : skin.attachments) {
             if (FindNamed(slots, slot) == nullptr) throw ContentError("unknown slot \"" + slot + "\"");
+            for (const auto& [attachment, box] : choices) {
+                if (box.IsBoundingBox() && box.boundingBox.size() < 3) {
+                    throw ContentError("the bounding box \"" + attachment + "\" needs at least three points");
+                }
+            }
         }
     }
     for (const auto& [name, constraint] : ikConstraints) {
