@@ -65,14 +65,13 @@ BoneOffset BoneTrack::Sample(float time) const {
 }
 
 void AnimationClip::Describe(Fields<AnimationClip>& fields) {
-    fields.Setting("length", &AnimationClip::_length);
+    fields.Setting("length", &AnimationClip::_length, Range::AtLeast(kShortestLength));
     fields.Setting("loop", &AnimationClip::_loop);
     fields.Setting("tracks", &AnimationClip::_writtenTracks);
     fields.Setting("events", &AnimationClip::_writtenEvents);
 }
 
 void AnimationClip::OnValidate() {
-    if (!(_length > 0.0f)) throw ContentError("a clip's length must be above 0");
     for (const auto& [bone, channels] : _writtenTracks.Members()) _tracks.push_back(ReadTrack(bone, channels, _loop));
     for (const auto& [name, times] : _writtenEvents.Members()) {
         for (const Json& time : times.IsArray() ? times.Items() : std::vector{times}) {

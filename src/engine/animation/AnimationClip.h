@@ -38,6 +38,9 @@ struct ClipEvent {
 /// Keyframed movement of named bones, with named events. Its times are normalised: 0 is the start and 1 the end.
 class AnimationClip : public Asset {
 public:
+    /// Seconds. A shorter clip could loop so many times in one frame that raising its events would stall the game.
+    static constexpr double kShortestLength = 0.01;
+
     static void Describe(Fields<AnimationClip>& fields);
 
     /// In seconds.

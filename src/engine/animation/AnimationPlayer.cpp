@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationPlayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/animation/Animation.h"
@@ -13,10 +15,25 @@ void AnimationPlayer::Describe(Fields<AnimationPlayer>& fields) {
     fields.Setting("root", &AnimationPlayer::_root);
     fields.Setting("playAtStart", &AnimationPlayer::_playAtStart);
     fields.Setting("events", &AnimationPlayer::_events);
-    fields.Setting("speed", &AnimationPlayer::_speed);
+    fields.Setting("speed", &AnimationPlayer::_speed, Range{-ClipTransition::kFastest, ClipTransition::kFastest});
     fields.State("clip", [](const AnimationPlayer& self) { return self._current ? &self._current->Clip() : nullptr; });
     fields.Operation("Play", static_cast<PlayTransition>(&AnimationPlayer::Play));
     fields.Operation("SetSpeed", &AnimationPlayer::SetSpeed);
+}
+
+// Only the clip played at start is known now; any other is warned of when it is first played.
+void AnimationPlayer::OnValidate() {
+    if (!_playAtStart) return;
+    const GameObject& root = _root ? *_root : GetGameObject();
+    for (const BoneTrack& track : _playAtStart.clip->Tracks()) {
+        bool found = false;
+        root.Visit(Inactive::Include, [&](const GameObject& object) {
+            found = found || (&object != &root && object.Name() == track.bone);
+        });
+        if (!found) {
+            throw ContentError(fmt::format("there is no bone \"{}\" for {}", track.bone, _playAtStart.clip->Id()));
+        }
+    }
 }
 
 void AnimationPlayer::Awake() {

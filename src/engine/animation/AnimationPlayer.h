@@ -45,6 +45,7 @@ private:
         BoneOffset offset;
     };
 
+    void OnValidate() override;
     void Awake() override;
     void Start() override;
 

@@ -6,8 +6,8 @@ namespace engine {
 
 void ClipTransition::Describe(Fields<ClipTransition>& fields) {
     fields.Setting("clip", &ClipTransition::clip);
-    fields.Setting("fade", &ClipTransition::fade);
-    fields.Setting("speed", &ClipTransition::speed);
+    fields.Setting("fade", &ClipTransition::fade, Range::AtLeast(0));
+    fields.Setting("speed", &ClipTransition::speed, Range{-kFastest, kFastest});
 }
 
 void Codec<ClipTransition>::Read(const Json& json, ClipTransition& transition, const Reader& reader) {

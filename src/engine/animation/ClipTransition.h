@@ -10,6 +10,10 @@ struct Codec;
 
 /// A clip and how to start it. Content writes the clip's id alone, or {"clip", "fade", "speed"}.
 struct ClipTransition {
+    /// Times normal speed, forwards or backwards. With the player's own limit it bounds how often a clip loops in a
+    /// frame.
+    static constexpr float kFastest = 10.0f;
+
     static void Describe(Fields<ClipTransition>& fields);
     explicit operator bool() const { return clip != nullptr; }
 

@@ -12,7 +12,7 @@ constexpr float kPanAtViewEdge = 0.5f;
 
 void AudioSource::Describe(Fields<AudioSource>& fields) {
     fields.Setting("clip", &AudioSource::_clip);
-    fields.Setting("volume", &AudioSource::_volume);
+    fields.Setting("volume", &AudioSource::_volume, Range::Fraction());
     fields.Setting("loop", &AudioSource::_loop);
     fields.Setting("playOnAwake", &AudioSource::_playOnAwake);
     fields.Setting("positional", &AudioSource::_positional);

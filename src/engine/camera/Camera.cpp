@@ -16,7 +16,7 @@ struct EnabledCameras : std::vector<Ref<Camera>> {};
 }  // namespace
 
 void Camera::Describe(Fields<Camera>& fields) {
-    fields.Setting("orthographicSize", &Camera::_orthographicSize);
+    fields.Setting("orthographicSize", &Camera::_orthographicSize, Range::Above(0));
     fields.Setting("nearClipPlane", &Camera::_nearClipPlane);
     fields.Setting("backgroundColor", &Camera::_backgroundColor);
 }

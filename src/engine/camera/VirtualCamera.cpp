@@ -21,8 +21,8 @@ float DampedShare(float damping, float seconds) {
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     fields.Setting("follow", &VirtualCamera::_follow);
     fields.Setting("followOffset", &VirtualCamera::_followOffset);
-    fields.Setting("damping", &VirtualCamera::_damping);
-    fields.Setting("orthographicSize", &VirtualCamera::_orthographicSize);
+    fields.Setting("damping", &VirtualCamera::_damping, Range::AtLeast(0));
+    fields.Setting("orthographicSize", &VirtualCamera::_orthographicSize, Range::Above(0));
 }
 
 void VirtualCamera::UpdateRig() {

@@ -6,8 +6,8 @@ namespace engine {
 
 void InputBinding::Describe(Fields<InputBinding>& fields) {
     fields.Setting("control", &InputBinding::control);
-    fields.Setting("finger", &InputBinding::finger);
-    fields.Setting("holdTime", &InputBinding::holdTime);
+    fields.Setting("finger", &InputBinding::finger, Range{0, kMostFingers - 1});
+    fields.Setting("holdTime", &InputBinding::holdTime, Range::AtLeast(0));
 }
 
 void InputActionAsset::Describe(Fields<InputActionAsset>& fields) {

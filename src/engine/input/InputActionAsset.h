@@ -18,6 +18,9 @@ constexpr auto NamesOf(InputControl /*type*/) {
 
 /// What an action listens to.
 struct InputBinding {
+    /// A binding names one of this many fingers, counted from 0.
+    static constexpr int kMostFingers = 10;
+
     static void Describe(Fields<InputBinding>& fields);
 
     InputControl control = InputControl::Press;

@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t kMostParticlesPerSystem = 1000;
 constexpr float kSwayRadiansPerSecond = 5.0f;
 constexpr float kGroundBounciness = 0.4f;
 constexpr float kGroundSlide = 0.6f;
@@ -21,7 +20,7 @@ Vec2 DirectionOf(float degrees) {
 }  // namespace
 
 void ParticleCloud::Emit(const Affine& emitter) {
-    if (_particles.size() >= kMostParticlesPerSystem) return;
+    if (std::ssize(_particles) >= ParticleEmission::kMostParticles) return;
     const Vec2 direction = DirectionOf(_emission.direction + EitherWay(_emission.spread / 2.0f));
     const float distance = _emission.radius * std::sqrt(Chance());
     const Vec2 inBox{EitherWay(_emission.box.x / 2.0f), EitherWay(_emission.box.y / 2.0f)};

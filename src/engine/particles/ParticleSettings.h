@@ -13,6 +13,9 @@ namespace engine {
 
 /// When particles are born, and where they set off to.
 struct ParticleEmission {
+    /// Alive at once in one system; a burst of more would be wasted.
+    static constexpr int kMostParticles = 1000;
+
     static void Describe(Fields<ParticleEmission>& fields);
 
     float delay = 0.0f;     // seconds before the first cycle

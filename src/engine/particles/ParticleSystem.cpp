@@ -81,8 +81,6 @@ void ParticleSystem::Draw(Painter& painter, const Affine& view) const {
 
 void ParticleSystem::OnValidate() {
     if (_emission.looping && _emission.duration <= 0.0f) _emission.duration = 1.0f;
-    if (std::min(_motion.lifetime.x, _motion.lifetime.y) <= 0.0f)
-        throw ContentError("a particle's lifetime must be above 0");
 }
 
 void ParticleSystem::OnEnable() {

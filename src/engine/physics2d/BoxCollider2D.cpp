@@ -6,7 +6,7 @@ namespace engine {
 
 void BoxCollider2D::Describe(Fields<BoxCollider2D>& fields) {
     fields.Base<Collider2D>();
-    fields.Setting("size", &BoxCollider2D::_size);
+    fields.Setting("size", &BoxCollider2D::_size, Range::Above(0));
 }
 
 void BoxCollider2D::SetSize(const Vec2& size) {

@@ -6,7 +6,7 @@ namespace engine {
 
 void CircleCollider2D::Describe(Fields<CircleCollider2D>& fields) {
     fields.Base<Collider2D>();
-    fields.Setting("radius", &CircleCollider2D::_radius);
+    fields.Setting("radius", &CircleCollider2D::_radius, Range::Above(0));
 }
 
 Outline2D CircleCollider2D::WorldOutline() const {

@@ -23,6 +23,10 @@ void Joint2D::RulesChanged() {
     _link->Disconnect();
 }
 
+void Joint2D::OnValidate() {
+    RequireComponent<Rigidbody2D>();
+}
+
 void Joint2D::OnEnable() {
     box2d::World::Get().Add(*_link);
 }

@@ -33,6 +33,7 @@ protected:
 private:
     friend class box2d::Link;
 
+    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -9,6 +9,10 @@ void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& fields) {
     fields.Setting("points", &PolygonCollider2D::_points);
 }
 
+void PolygonCollider2D::OnValidate() {
+    if (_points.size() < 3) throw ContentError("a polygon needs at least three points");
+}
+
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     if (!Accepts(points)) return;
     _points = std::move(points);

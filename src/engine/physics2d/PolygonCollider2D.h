@@ -20,6 +20,8 @@ public:
     Outline2D WorldOutline() const override { return {WorldPoints()}; }
 
 private:
+    void OnValidate() override;
+
     std::vector<Vec2> _points;
 };
 

@@ -10,13 +10,13 @@
 namespace engine {
 
 void Rigidbody2D::Describe(Fields<Rigidbody2D>& fields) {
-    fields.Setting("mass", &Rigidbody2D::_mass);
+    fields.Setting("mass", &Rigidbody2D::_mass, Range::Above(0));
     fields.Setting("isKinematic", &Rigidbody2D::_isKinematic);
     fields.Setting("freezeRotation", &Rigidbody2D::_freezeRotation);
     fields.Setting("gravityScale", &Rigidbody2D::_gravityScale);
-    fields.Setting("drag", &Rigidbody2D::_drag);
-    fields.Setting("angularDrag", &Rigidbody2D::_angularDrag);
-    fields.Setting("inertiaScale", &Rigidbody2D::_inertiaScale);
+    fields.Setting("drag", &Rigidbody2D::_drag, Range::AtLeast(0));
+    fields.Setting("angularDrag", &Rigidbody2D::_angularDrag, Range::AtLeast(0));
+    fields.Setting("inertiaScale", &Rigidbody2D::_inertiaScale, Range::Above(0));
     fields.State("velocity", &Rigidbody2D::Velocity);
     fields.State("angularVelocity", &Rigidbody2D::AngularVelocity);
 }
@@ -24,10 +24,6 @@ void Rigidbody2D::Describe(Fields<Rigidbody2D>& fields) {
 Rigidbody2D::Rigidbody2D() : _body(std::make_unique<box2d::Body>(*this)) {}
 
 Rigidbody2D::~Rigidbody2D() = default;
-
-void Rigidbody2D::OnValidate() {
-    if (_mass <= 0.0f || !std::isfinite(_mass)) throw ContentError("a body's mass must be above 0 and finite");
-}
 
 void Rigidbody2D::OnEnable() {
     _body->SetEnabled(true);

@@ -54,7 +54,6 @@ public:
 private:
     friend class box2d::Body;
 
-    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;

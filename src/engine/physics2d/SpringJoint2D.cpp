@@ -7,8 +7,8 @@ namespace engine {
 
 void SpringJoint2D::Describe(Fields<SpringJoint2D>& fields) {
     fields.Base<Joint2D>();
-    fields.Setting("frequency", &SpringJoint2D::_frequency);
-    fields.Setting("dampingRatio", &SpringJoint2D::_dampingRatio);
+    fields.Setting("frequency", &SpringJoint2D::_frequency, Range::Above(0));
+    fields.Setting("dampingRatio", &SpringJoint2D::_dampingRatio, Range::AtLeast(0));
 }
 
 void SpringJoint2D::Constrain(box2d::Link& link) const {

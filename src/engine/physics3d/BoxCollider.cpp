@@ -6,7 +6,7 @@ namespace engine {
 
 void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Base<Collider>();
-    fields.Setting("size", &BoxCollider::_size);
+    fields.Setting("size", &BoxCollider::_size, Range::Above(0));
 }
 
 void BoxCollider::SetSize(const Vec3& size) {

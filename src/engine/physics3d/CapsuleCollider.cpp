@@ -6,8 +6,8 @@ namespace engine {
 
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
     fields.Base<Collider>();
-    fields.Setting("radius", &CapsuleCollider::_radius);
-    fields.Setting("height", &CapsuleCollider::_height);
+    fields.Setting("radius", &CapsuleCollider::_radius, Range::Above(0));
+    fields.Setting("height", &CapsuleCollider::_height, Range::AtLeast(0));
     fields.Setting("direction", &CapsuleCollider::_direction);
 }
 

@@ -8,8 +8,8 @@
 namespace engine {
 
 void PhysicsMaterial::Describe(Fields<PhysicsMaterial>& fields) {
-    fields.Setting("friction", &PhysicsMaterial::friction);
-    fields.Setting("bounciness", &PhysicsMaterial::bounciness);
+    fields.Setting("friction", &PhysicsMaterial::friction, Range::AtLeast(0));
+    fields.Setting("bounciness", &PhysicsMaterial::bounciness, Range::Fraction());
 }
 
 void Collider::Describe(Fields<Collider>& fields) {
@@ -23,16 +23,6 @@ void Collider::Describe(Fields<Collider>& fields) {
 Collider::Collider() : _fixture(std::make_unique<bullet::Fixture>(*this)) {}
 
 Collider::~Collider() = default;
-
-void Collider::OnValidate() {
-    const Vec3 extents = ShapeAt(Vec3(1.0f)).Extents();
-    if (!IsFinite(extents) || std::min({extents.x, extents.y, extents.z}) <= 0.0f) {
-        throw ContentError("every size must be above 0");
-    }
-    if (_material.friction < 0.0f || _material.bounciness < 0.0f) {
-        throw ContentError("friction and bounciness cannot be negative");
-    }
-}
 
 void Collider::OnEnable() {
     _fixture->Enter(bullet::World::Get());

@@ -56,7 +56,6 @@ protected:
 private:
     friend class bullet::Fixture;
 
-    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLayerChanged() override;

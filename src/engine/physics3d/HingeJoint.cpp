@@ -5,8 +5,8 @@
 namespace engine {
 
 void JointSpring::Describe(Fields<JointSpring>& fields) {
-    fields.Setting("spring", &JointSpring::spring);
-    fields.Setting("damper", &JointSpring::damper);
+    fields.Setting("spring", &JointSpring::spring, Range::AtLeast(0));
+    fields.Setting("damper", &JointSpring::damper, Range::AtLeast(0));
     fields.Setting("targetPosition", &JointSpring::targetPosition);
 }
 

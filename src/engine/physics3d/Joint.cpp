@@ -7,9 +7,9 @@
 namespace engine {
 
 void JointDrive::Describe(Fields<JointDrive>& fields) {
-    fields.Setting("positionSpring", &JointDrive::positionSpring);
-    fields.Setting("positionDamper", &JointDrive::positionDamper);
-    fields.Setting("maximumForce", &JointDrive::maximumForce);
+    fields.Setting("positionSpring", &JointDrive::positionSpring, Range::AtLeast(0));
+    fields.Setting("positionDamper", &JointDrive::positionDamper, Range::AtLeast(0));
+    fields.Setting("maximumForce", &JointDrive::maximumForce, Range::AtLeast(0));
 }
 
 void JointLimits::Describe(Fields<JointLimits>& fields) {
@@ -22,8 +22,8 @@ void Joint::Describe(Fields<Joint>& fields) {
     fields.Setting("anchor", &Joint::_anchor);
     fields.Setting("connectedAnchor", &Joint::_connectedAnchor);
     fields.Setting("axis", &Joint::_axis);
-    fields.Setting("breakForce", &Joint::_breakForce);
-    fields.Setting("breakTorque", &Joint::_breakTorque);
+    fields.Setting("breakForce", &Joint::_breakForce, Range::AtLeast(0));
+    fields.Setting("breakTorque", &Joint::_breakTorque, Range::AtLeast(0));
     fields.Setting("enableCollision", &Joint::_enableCollision);
     fields.State("angle", &Joint::Angle);
     fields.State("gap", &Joint::Gap);

@@ -67,16 +67,16 @@ bool IgnoresMass(ForceMode mode) {
 }  // namespace
 
 void Rigidbody::Describe(Fields<Rigidbody>& fields) {
-    fields.Setting("mass", &Rigidbody::_mass);
+    fields.Setting("mass", &Rigidbody::_mass, Range::Above(0));
     fields.Setting("isKinematic", &Rigidbody::_isKinematic);
     fields.Setting("constraints", &Rigidbody::_constraints);
     fields.Setting("gravityScale", &Rigidbody::_gravityScale);
-    fields.Setting("drag", &Rigidbody::_drag);
-    fields.Setting("angularDrag", &Rigidbody::_angularDrag);
-    fields.Setting("maxVelocity", &Rigidbody::_maxVelocity);
-    fields.Setting("maxAngularVelocity", &Rigidbody::_maxAngularVelocity);
-    fields.Setting("sleepThreshold", &Rigidbody::_sleepThreshold);
-    fields.Setting("inertiaScale", &Rigidbody::_inertiaScale);
+    fields.Setting("drag", &Rigidbody::_drag, Range::AtLeast(0));
+    fields.Setting("angularDrag", &Rigidbody::_angularDrag, Range::AtLeast(0));
+    fields.Setting("maxVelocity", &Rigidbody::_maxVelocity, Range::AtLeast(0));
+    fields.Setting("maxAngularVelocity", &Rigidbody::_maxAngularVelocity, Range::AtLeast(0));
+    fields.Setting("sleepThreshold", &Rigidbody::_sleepThreshold, Range::AtLeast(0));
+    fields.Setting("inertiaScale", &Rigidbody::_inertiaScale, Range::Above(0));
     fields.Setting("centerOfMass", &Rigidbody::_centerOfMass);
     fields.State("velocity", &Rigidbody::Velocity);
     fields.State("angularVelocity", &Rigidbody::AngularVelocity);
@@ -90,15 +90,6 @@ void Rigidbody::Describe(Fields<Rigidbody>& fields) {
 Rigidbody::Rigidbody() : _body(std::make_unique<bullet::Body>(*this)) {}
 
 Rigidbody::~Rigidbody() = default;
-
-void Rigidbody::OnValidate() {
-    if (!(_mass > 0.0f && _mass < kInfinity) || !(_inertiaScale > 0.0f)) {
-        throw ContentError("mass and inertiaScale must be above 0");
-    }
-    if (_drag < 0.0f || _angularDrag < 0.0f || _sleepThreshold < 0.0f) {
-        throw ContentError("drag, angularDrag and sleepThreshold cannot be negative");
-    }
-}
 
 void Rigidbody::OnEnable() {
     _body->Enter(bullet::World::Get());

@@ -116,7 +116,6 @@ public:
 private:
     friend class bullet::Body;
 
-    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;

@@ -6,7 +6,7 @@ namespace engine {
 
 void SphereCollider::Describe(Fields<SphereCollider>& fields) {
     fields.Base<Collider>();
-    fields.Setting("radius", &SphereCollider::_radius);
+    fields.Setting("radius", &SphereCollider::_radius, Range::Above(0));
 }
 
 void SphereCollider::SetRadius(float radius) {

@@ -6,10 +6,10 @@ namespace engine {
 
 void SpringJoint::Describe(Fields<SpringJoint>& fields) {
     fields.Base<Joint>();
-    fields.Setting("spring", &SpringJoint::_spring);
-    fields.Setting("damper", &SpringJoint::_damper);
-    fields.Setting("minDistance", &SpringJoint::_minDistance);
-    fields.Setting("maxDistance", &SpringJoint::_maxDistance);
+    fields.Setting("spring", &SpringJoint::_spring, Range::AtLeast(0));
+    fields.Setting("damper", &SpringJoint::_damper, Range::AtLeast(0));
+    fields.Setting("minDistance", &SpringJoint::_minDistance, Range::AtLeast(0));
+    fields.Setting("maxDistance", &SpringJoint::_maxDistance, Range::AtLeast(0));
 }
 
 void SpringJoint::SetSpring(float spring, float damper) {

@@ -27,9 +27,9 @@ void Muscle::Describe(Fields<Muscle>& fields) {
     fields.Setting("joint", &Muscle::joint);
     fields.Setting("target", &Muscle::target);
     fields.Setting("group", &Muscle::group);
-    fields.Setting("pinWeight", &Muscle::pinWeight);
-    fields.Setting("muscleWeight", &Muscle::muscleWeight);
-    fields.Setting("mappingWeight", &Muscle::mappingWeight);
+    fields.Setting("pinWeight", &Muscle::pinWeight, Range::AtLeast(0));
+    fields.Setting("muscleWeight", &Muscle::muscleWeight, Range::AtLeast(0));
+    fields.Setting("mappingWeight", &Muscle::mappingWeight, Range::Fraction());
     fields.State("pinWeightMlp", [](const Muscle& muscle) { return muscle.state.pinWeightMlp; });
 }
 

@@ -14,9 +14,9 @@ const Quat kHalfTurn(0.0f, 0.0f, 1.0f, 0.0f);  // about y
 }  // namespace
 
 void Puppet::StateSettings::Describe(Fields<StateSettings>& fields) {
-    fields.Setting("killDuration", &StateSettings::killDuration);
-    fields.Setting("deadMuscleWeight", &StateSettings::deadMuscleWeight);
-    fields.Setting("maxFreezeSpeed", &StateSettings::maxFreezeSpeed);
+    fields.Setting("killDuration", &StateSettings::killDuration, Range::AtLeast(0));
+    fields.Setting("deadMuscleWeight", &StateSettings::deadMuscleWeight, Range::AtLeast(0));
+    fields.Setting("maxFreezeSpeed", &StateSettings::maxFreezeSpeed, Range::AtLeast(0));
 }
 
 void Puppet::Describe(Fields<Puppet>& fields) {
@@ -26,13 +26,13 @@ void Puppet::Describe(Fields<Puppet>& fields) {
     fields.Setting("targetAnimator", &Puppet::_targetAnimator);
     fields.Setting("mode", &Puppet::_mode);
     fields.Setting("stateSettings", &Puppet::_stateSettings);
-    fields.Setting("blendTime", &Puppet::_blendTime);
-    fields.Setting("mappingWeight", &Puppet::_mappingWeight);
-    fields.Setting("pinWeight", &Puppet::_pinWeight);
-    fields.Setting("pinPower", &Puppet::_pinPower);
-    fields.Setting("pinDistanceFalloff", &Puppet::_pinDistanceFalloff);
+    fields.Setting("blendTime", &Puppet::_blendTime, Range::AtLeast(0));
+    fields.Setting("mappingWeight", &Puppet::_mappingWeight, Range::Fraction());
+    fields.Setting("pinWeight", &Puppet::_pinWeight, Range::Fraction());
+    fields.Setting("pinPower", &Puppet::_pinPower, Range::AtLeast(0));
+    fields.Setting("pinDistanceFalloff", &Puppet::_pinDistanceFalloff, Range::AtLeast(0));
     fields.Setting("muscleDrive", &Puppet::_muscleDrive);
-    fields.Setting("pushUnpin", &Puppet::_pushUnpin);
+    fields.Setting("pushUnpin", &Puppet::_pushUnpin, Range::AtLeast(0));
     fields.Setting("onDeath", &Puppet::OnDeath);
     fields.Setting("onResurrection", &Puppet::OnResurrection);
     fields.State("state", &Puppet::_state);

@@ -8,7 +8,8 @@ namespace engine {
 class PuppetSettings final : public Component {
 public:
     static void Describe(Fields<PuppetSettings>& fields) {
-        fields.Setting("activePuppetCollisionThresholdMlp", &PuppetSettings::activePuppetCollisionThresholdMlp);
+        fields.Setting("activePuppetCollisionThresholdMlp", &PuppetSettings::activePuppetCollisionThresholdMlp,
+                       Range::AtLeast(0));
     }
 
     static inline Ref<PuppetSettings> Instance;

@@ -35,9 +35,9 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
     fields.Base<Renderer>();
     fields.Setting("positions", &LineRenderer::_positions);
     fields.Setting("useWorldSpace", &LineRenderer::_useWorldSpace);
-    fields.Setting("width", &LineRenderer::_width);
+    fields.Setting("width", &LineRenderer::_width, Range::AtLeast(0));
     fields.Setting("color", &LineRenderer::_color);
-    fields.Setting("edgeWidth", &LineRenderer::_edgeWidth);
+    fields.Setting("edgeWidth", &LineRenderer::_edgeWidth, Range::AtLeast(0));
     fields.Setting("edgeColor", &LineRenderer::_edgeColor);
 }
 

@@ -9,7 +9,7 @@ struct MaterialSettings {
     static void Describe(Fields<MaterialSettings>& fields) {
         fields.Setting("name", &MaterialSettings::name);
         fields.Setting("color", &MaterialSettings::color);
-        fields.Setting("glow", &MaterialSettings::glow);
+        fields.Setting("glow", &MaterialSettings::glow, Range::Fraction());
     }
 
     std::string name;

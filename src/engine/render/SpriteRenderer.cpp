@@ -9,7 +9,7 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Setting("sprite", &SpriteRenderer::_sprite);
     fields.Setting("color", &SpriteRenderer::_color);
     fields.Setting("drawMode", &SpriteRenderer::_drawMode);
-    fields.Setting("size", &SpriteRenderer::_size);
+    fields.Setting("size", &SpriteRenderer::_size, Range::AtLeast(0));
     fields.Setting("flipX", &SpriteRenderer::_flipX);
     fields.Operation("SetSprite", &SpriteRenderer::SetSprite);
 }

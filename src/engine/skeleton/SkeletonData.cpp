@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/content/Fields.h"
@@ -10,8 +11,8 @@ void BoneData::Describe(Fields<BoneData>& fields) {
     fields.Setting("parent", &BoneData::parent);
     fields.Setting("position", &BoneData::position);
     fields.Setting("rotation", &BoneData::rotation);
-    fields.Setting("scale", &BoneData::scale);
-    fields.Setting("length", &BoneData::length);
+    fields.Setting("scale", &BoneData::scale, Range::Above(0));
+    fields.Setting("length", &BoneData::length, Range::AtLeast(0));
     fields.Setting("inherits", &BoneData::inherits);
     fields.Setting("needsSkin", &BoneData::needsSkin);
 }
@@ -38,19 +39,19 @@ void Skin::Describe(Fields<Skin>& fields) {
 void IkConstraintData::Describe(Fields<IkConstraintData>& fields) {
     fields.Setting("bone", &IkConstraintData::bone);
     fields.Setting("target", &IkConstraintData::target);
-    fields.Setting("mix", &IkConstraintData::mix);
+    fields.Setting("mix", &IkConstraintData::mix, Range::Fraction());
     fields.Setting("bendClockwise", &IkConstraintData::bendClockwise);
 }
 
 void TransformConstraintData::Describe(Fields<TransformConstraintData>& fields) {
     fields.Setting("bone", &TransformConstraintData::bone);
     fields.Setting("target", &TransformConstraintData::target);
-    fields.Setting("positionMix", &TransformConstraintData::positionMix);
-    fields.Setting("rotationMix", &TransformConstraintData::rotationMix);
+    fields.Setting("positionMix", &TransformConstraintData::positionMix, Range::Fraction());
+    fields.Setting("rotationMix", &TransformConstraintData::rotationMix, Range::Fraction());
 }
 
 void SkeletonMotion::Describe(Fields<SkeletonMotion>& fields) {
-    fields.Setting("duration", &SkeletonMotion::duration);
+    fields.Setting("duration", &SkeletonMotion::duration, Range::Above(0));
     fields.Setting("rotations", &SkeletonMotion::rotations);
 }
 
@@ -70,11 +71,24 @@ const Attachment* Skin::FindAttachment(std::string_view slot, std::string_view n
 
 void SkeletonData::OnValidate() {
     CheckBoneOrder();
-    for (const auto& [name, slot] : slots) RequireBone(slot.bone);
+    for (const auto& [name, slot] : slots) {
+        RequireBone(slot.bone);
+        const auto wears = [&](const auto& skin) {
+            return skin.second.FindAttachment(name, slot.attachment) != nullptr;
+        };
+        if (!slot.attachment.empty() && std::ranges::none_of(skins, wears)) {
+            throw ContentError("no skin has the attachment \"" + slot.attachment + "\" of slot \"" + name + "\"");
+        }
+    }
     for (const auto& [name, skin] : skins) {
         for (const std::string& bone : skin.bones) RequireBone(bone);
         for (const auto& [slot, choices] : skin.attachments) {
             if (FindNamed(slots, slot) == nullptr) throw ContentError("unknown slot \"" + slot + "\"");
+            for (const auto& [attachment, box] : choices) {
+                if (box.IsBoundingBox() && box.boundingBox.size() < 3) {
+                    throw ContentError("the bounding box \"" + attachment + "\" needs at least three points");
+                }
+            }
         }
     }
     for (const auto& [name, constraint] : ikConstraints) {
@@ -87,7 +101,6 @@ void SkeletonData::OnValidate() {
         RequireBone(constraint.target);
     }
     for (const auto& [name, motion] : motions) {
-        if (!(motion.duration > 0.0f)) throw ContentError("the duration of \"" + name + "\" must be above 0");
         for (const auto& [bone, curve] : motion.rotations) RequireBone(bone);
     }
 }

@@ -20,8 +20,8 @@ void Button::Describe(Fields<Button>& fields) {
     fields.Setting("interactable", &Button::_interactable);
     fields.Setting("pressedSprite", &Button::_pressedSprite);
     fields.Setting("pressedShift", &Button::_pressedShift);
-    fields.Setting("pressedScale", &Button::_pressedScale);
-    fields.Setting("disabledOpacity", &Button::_disabledOpacity);
+    fields.Setting("pressedScale", &Button::_pressedScale, Range::Above(0));
+    fields.Setting("disabledOpacity", &Button::_disabledOpacity, Range::Fraction());
     fields.Setting("clickSound", &Button::_clickSound);
     fields.Setting("onClick", &Button::OnClick);
     fields.Operation("SetInteractable", &Button::SetInteractable);

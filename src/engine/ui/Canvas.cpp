@@ -7,8 +7,8 @@
 namespace engine {
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    fields.Setting("referenceSize", &Canvas::_referenceSize);
-    fields.Setting("referencePixelsPerUnit", &Canvas::_referencePixelsPerUnit);
+    fields.Setting("referenceSize", &Canvas::_referenceSize, Range::Above(0));
+    fields.Setting("referencePixelsPerUnit", &Canvas::_referencePixelsPerUnit, Range::Above(0));
     fields.Setting("sortingOrder", &Canvas::_sortingOrder);
 }
 
@@ -18,10 +18,6 @@ UiArea Canvas::Area() const {
     const float scale = std::min(screen.x / _referenceSize.x, screen.y / _referenceSize.y);
     const Vec2 half = screen / (2.0f * scale);
     return {Rect::FromMinMax(-half, half), Affine::From(screen / 2.0f, 0.0f, Vec2(scale))};
-}
-
-void Canvas::OnValidate() {
-    if (_referenceSize.x <= 0.0f || _referenceSize.y <= 0.0f) throw ContentError("the reference size must be above 0");
 }
 
 void Canvas::OnEnable() {

@@ -18,7 +18,6 @@ public:
     UiArea Area() const;
 
 private:
-    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
 

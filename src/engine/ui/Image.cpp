@@ -13,8 +13,8 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Base<Graphic>();
     fields.Setting("sprite", &Image::_sprite);
     fields.Setting("mode", &Image::_mode);
-    fields.Setting("fillAmount", &Image::_fillAmount);
-    fields.Setting("borderScale", &Image::_borderScale);
+    fields.Setting("fillAmount", &Image::_fillAmount, Range::Fraction());
+    fields.Setting("borderScale", &Image::_borderScale, Range::AtLeast(0));
     fields.Operation("SetSprite", &Image::SetSprite);
     fields.Operation("SetFillAmount", &Image::SetFillAmount);
 }

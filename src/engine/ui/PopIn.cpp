@@ -5,8 +5,8 @@
 namespace engine {
 
 void PopIn::Describe(Fields<PopIn>& fields) {
-    fields.Setting("fromScale", &PopIn::_fromScale);
-    fields.Setting("duration", &PopIn::_duration);
+    fields.Setting("fromScale", &PopIn::_fromScale, Range::Above(0));
+    fields.Setting("duration", &PopIn::_duration, Range::AtLeast(0));
 }
 
 void PopIn::OnEnable() {

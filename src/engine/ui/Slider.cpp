@@ -6,7 +6,7 @@
 namespace engine {
 
 void Slider::Describe(Fields<Slider>& fields) {
-    fields.Setting("value", &Slider::_value);
+    fields.Setting("value", &Slider::_value, Range::Fraction());
     fields.Setting("fill", &Slider::_fill);
     fields.Setting("handle", &Slider::_handle);
     fields.Setting("onValueChanged", &Slider::OnValueChanged);
@@ -23,7 +23,6 @@ void Slider::SetValue(float value) {
 
 void Slider::OnValidate() {
     if (!_handle || _handle->GetGameObject().Parent() == nullptr) throw ContentError("a slider needs a handle");
-    _value = Clamp01(_value);
     ShowValue();
 }
 

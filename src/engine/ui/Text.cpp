@@ -14,10 +14,10 @@ constexpr float kSmallestShare = 0.5f;  // of the font size
 void Text::Describe(Fields<Text>& fields) {
     fields.Base<Graphic>();
     fields.Setting("text", &Text::_text);
-    fields.Setting("fontSize", &Text::_fontSize);
+    fields.Setting("fontSize", &Text::_fontSize, Range::Above(0));
     fields.Setting("alignment", &Text::_alignment);
     fields.Setting("wrap", &Text::_wrap);
-    fields.Setting("outlineWidth", &Text::_outlineWidth);
+    fields.Setting("outlineWidth", &Text::_outlineWidth, Range::AtLeast(0));
     fields.Setting("outlineColor", &Text::_outlineColor);
     fields.Operation("SetText", &Text::SetText);
 }

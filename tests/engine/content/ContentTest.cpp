@@ -192,14 +192,14 @@ TEST(SharedContent, AMistakeInASharedFileNamesThatFile) {
     const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
         {{{"templates/base.json", R"({"components": {"BoxCollider": {"size": [0, 1, 1]}}})"},
           {"templates/a/user.json", R"({"base": "base"})"}},
-         "templates/base.json: BoxCollider of base: every size must be above 0"},
+         "templates/base.json: components.BoxCollider.size[0]: expected a number above 0"},
         {{{"sounds/click.wav", bytes("sounds/click.wav", 200)}, {"templates/a/user.json", user}},
          "sounds/click.wav: not a WAV file that can be played"},
         {{{"sounds/click.wav", "RIFF"}}, "sounds/click.wav: not a WAV file that can be played"},
         {{{"video/trailer.ogv", bytes("video/trailer.ogv", 20000)}}, "video/trailer.ogv: the clip cannot be decoded"},
         {{{"video/trailer.ogv", "OggS"}}, "video/trailer.ogv: not an Ogg Theora clip"},
         {{{"animations/wave.json", R"({"type": "AnimationClip", "length": 0, "tracks": {}})"}},
-         "animations/wave.json: a clip's length must be above 0"},
+         "animations/wave.json: length: expected a number at least 0.01"},
     };
     for (const auto& [files, expected] : cases) {
         const TemporaryFolder folder;

@@ -10,7 +10,7 @@ void CheckDistance::Describe(Fields<CheckDistance>& fields) {
     fields.Base<ConditionTask>();
     fields.Setting("from", &CheckDistance::_from);
     fields.Setting("to", &CheckDistance::_to);
-    fields.Setting("within", &CheckDistance::_within);
+    fields.Setting("within", &CheckDistance::_within, Range::AtLeast(0));
 }
 
 bool CheckDistance::Check() {

@@ -5,7 +5,7 @@
 namespace engine {
 
 void WaitSeconds::Describe(Fields<WaitSeconds>& fields) {
-    fields.Setting("seconds", &WaitSeconds::_seconds);
+    fields.Setting("seconds", &WaitSeconds::_seconds, Range::AtLeast(0));
 }
 
 void WaitSeconds::OnStart() {

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+/// A range checks a parameter's own value; a bound one is the variable's to keep.
+template <class T>
+struct detail::Numbers<Parameter<T>> : detail::Numbers<T> {};
+
 template <class T>
 struct Codec<Parameter<T>> {
     static void Read(const Json& json, Parameter<T>& parameter, const Reader& reader) {

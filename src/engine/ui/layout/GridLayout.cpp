@@ -6,10 +6,10 @@ namespace engine {
 
 void GridLayout::Describe(Fields<GridLayout>& fields) {
     fields.Base<LayoutGroup>();
-    fields.Setting("cellSize", &GridLayout::_cellSize);
+    fields.Setting("cellSize", &GridLayout::_cellSize, Range::AtLeast(0));
     fields.Setting("spacing", &GridLayout::_spacing);
     fields.Setting("constraint", &GridLayout::_constraint);
-    fields.Setting("constraintCount", &GridLayout::_constraintCount);
+    fields.Setting("constraintCount", &GridLayout::_constraintCount, Range::AtLeast(0));
 }
 
 float GridLayout::CellLengthFor(int axis, int count, const Vec2& size) const {
