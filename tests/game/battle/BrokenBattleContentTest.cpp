@@ -14,6 +14,8 @@ TEST_F(BrokenBattleContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
         {"ObjectDetectorAction": {"origin": ".", "range": [4, 0, 1], "targetLayers": "Cover"}}]}})");
     AddContent("test/broken_battle/blind_tree", R"({"type": "BehaviourTree", "root": {"Sequence": [
         {"ObjectDetectorAction": {"range": [4, 2, 1], "targetLayers": "Cover"}}]}})");
+    AddContent("test/broken_battle/wary_tree", R"({"type": "BehaviourTree", "variables": {"chance": 0}, "root": {
+        "GetCrouchChance": {"lowHealthChance": 1.5, "crouchChance": "$chance"}}})");
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"base": "battle/soldiers/soldier", "components": {"RBMoveToTarget": {"stopDistance": 0}}})",
          "components.RBMoveToTarget.stopDistance: expected a number above 0"},
@@ -22,6 +24,8 @@ TEST_F(BrokenBattleContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
         {R"({"components": {"HeldGun": {"bulletCount": 0}}})", "expected a number at least 1"},
         {R"({"components": {"BehaviourTreeOwner": {"tree": "test/broken_battle/tree"}}})",
          "range[1]: expected a number above 0"},
+        {R"({"components": {"BehaviourTreeOwner": {"tree": "test/broken_battle/wary_tree"}}})",
+         "GetCrouchChance.lowHealthChance: expected a number from 0 to 1"},
         {R"({"components": {"SoldierUtility": {"minDistance": 5, "maxDistance": 5}}})",
          "\"maxDistance\" must be greater than \"minDistance\""},
         {R"({"base": "battle/soldiers/soldier", "components": {"SoldierAIBT": {"targetRootTransform": null}}})",

@@ -6,8 +6,8 @@ namespace game {
 
 void GetCrouchChance::Describe(Fields<GetCrouchChance>& fields) {
     fields.Setting("healthPercent", &GetCrouchChance::_healthPercent);
-    fields.Setting("highHealthChance", &GetCrouchChance::_highHealthChance);
-    fields.Setting("lowHealthChance", &GetCrouchChance::_lowHealthChance);
+    fields.Setting("highHealthChance", &GetCrouchChance::_highHealthChance, Range::Fraction());
+    fields.Setting("lowHealthChance", &GetCrouchChance::_lowHealthChance, Range::Fraction());
     fields.Setting("crouchChance", &GetCrouchChance::_crouchChance);
     fields.Setting("highHealthThreshold", &GetCrouchChance::_highHealthThreshold);
 }

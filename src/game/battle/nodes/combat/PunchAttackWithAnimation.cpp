@@ -10,7 +10,7 @@ void PunchAttackWithAnimation::Describe(Fields<PunchAttackWithAnimation>& fields
     fields.Base<SwingAction>();
     fields.Setting("hitboxColliders", &PunchAttackWithAnimation::_hitboxColliders);
     fields.Setting("hitLayers", &PunchAttackWithAnimation::_hitLayers);
-    fields.Setting("hitDamage", &PunchAttackWithAnimation::_hitDamage);
+    fields.Setting("hitDamage", &PunchAttackWithAnimation::_hitDamage, Range::AtLeast(0));
 }
 
 bool PunchAttackWithAnimation::CheckHits() {

@@ -6,7 +6,7 @@ namespace game {
 
 void SetNewMaxHealth::Describe(Fields<SetNewMaxHealth>& fields) {
     fields.Base<ActionOn<Health>>();
-    fields.Setting("maxHealth", &SetNewMaxHealth::_maxHealth);
+    fields.Setting("maxHealth", &SetNewMaxHealth::_maxHealth, Range::Above(0));
 }
 
 void SetNewMaxHealth::OnStart() {

@@ -9,7 +9,7 @@ namespace game {
 
 void CustomFilter::Describe(Fields<CustomFilter>& fields) {
     fields.Base<Decorator>();
-    fields.Setting("coolDownTime", &CustomFilter::_coolDownTime);
+    fields.Setting("coolDownTime", &CustomFilter::_coolDownTime, Range::AtLeast(0));
     fields.Setting("inactiveWhenLimited", &CustomFilter::_inactiveWhenLimited);
 }
 

@@ -7,8 +7,8 @@ namespace game {
 
 void NewProbabilitySelector::Describe(Fields<NewProbabilitySelector>& fields) {
     fields.Base<Composite>();
-    fields.Setting("childWeights", &NewProbabilitySelector::_childWeights);
-    fields.Setting("failChance", &NewProbabilitySelector::_failChance);
+    fields.Setting("childWeights", &NewProbabilitySelector::_childWeights, Range::AtLeast(0));
+    fields.Setting("failChance", &NewProbabilitySelector::_failChance, Range::AtLeast(0));
     fields.Setting("calculateDirectFailureChance", &NewProbabilitySelector::_calculateDirectFailureChance);
 }
 

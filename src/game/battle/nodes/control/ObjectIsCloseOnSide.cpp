@@ -7,7 +7,7 @@ namespace game {
 
 void ObjectIsCloseOnSide::Describe(Fields<ObjectIsCloseOnSide>& fields) {
     fields.Base<ConditionOn<Collider>>();
-    fields.Setting("maxSideDistance", &ObjectIsCloseOnSide::_maxSideDistance);
+    fields.Setting("maxSideDistance", &ObjectIsCloseOnSide::_maxSideDistance, Range::AtLeast(0));
     fields.Setting("colliderExtra", &ObjectIsCloseOnSide::_colliderExtra);
     fields.Setting("layerMask", &ObjectIsCloseOnSide::_layerMask);
 }

@@ -6,8 +6,8 @@ namespace game {
 
 void MoveAction::Describe(Fields<MoveAction>& fields) {
     fields.Base<ActionOn<RBMoveToTarget>>();
-    fields.Setting("speed", &MoveAction::_speed);
-    fields.Setting("keepDistance", &MoveAction::_keepDistance);
+    fields.Setting("speed", &MoveAction::_speed, Range::AtLeast(0));
+    fields.Setting("keepDistance", &MoveAction::_keepDistance, Range::AtLeast(0));
 }
 
 void MoveAction::HeadFor(float x, LayerMask obstacles, LayerMask enemies) const {

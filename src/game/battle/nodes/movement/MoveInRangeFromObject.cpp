@@ -8,8 +8,8 @@ namespace game {
 
 void MoveInRangeFromObject::Describe(Fields<MoveInRangeFromObject>& fields) {
     fields.Base<MoveAction>();
-    fields.Setting("minRange", &MoveInRangeFromObject::_minRange);
-    fields.Setting("maxRange", &MoveInRangeFromObject::_maxRange);
+    fields.Setting("minRange", &MoveInRangeFromObject::_minRange, Range::AtLeast(0));
+    fields.Setting("maxRange", &MoveInRangeFromObject::_maxRange, Range::AtLeast(0));
     fields.Setting("objectToStayFrom", &MoveInRangeFromObject::_objectToStayFrom);
     fields.Setting("possibleObstacles", &MoveInRangeFromObject::_possibleObstacles);
     fields.Setting("enemyLayer", &MoveInRangeFromObject::_enemyLayer);
