@@ -4,8 +4,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/ui/Image.h"
-#include "game/entities/spawning/SpawnTableId.h"
 #include "game/core/Prelude.h"
+#include "game/entities/spawning/SpawnTableId.h"
 
 namespace game {
 
