@@ -30,7 +30,7 @@ void ReturnBigBlocksToTheSystem() {
 
 ArtWorkers::Result RunArtJob(const ArtWorkers::Job& job) {
     try {
-        return {job.ticket, Cell(Bitmap::FromSvg(job.file, job.size.x, job.size.y), job.wrap), {}};
+        return {job.ticket, Cell(Bitmap::FromSvg(*job.svg, job.size.x, job.size.y), job.wrap), {}};
     } catch (const std::exception& error) {
         return {job.ticket, std::nullopt, error.what()};
     }

@@ -2,7 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,12 +13,12 @@
 
 namespace engine {
 
-/// Rasterises SVG files on a few threads, which start with the first job.
+/// Rasterises SVG pictures on a few threads, which start with the first job.
 class ArtWorkers {
 public:
     struct Job {
-        std::size_t ticket = 0;  // the caller's name for the job
-        std::filesystem::path file;
+        std::size_t ticket = 0;                  // the caller's name for the job
+        std::shared_ptr<const std::string> svg;  // the whole file
         glm::ivec2 size{0};
         bool wrap = false;
     };

@@ -92,7 +92,7 @@ glm::ivec2 Atlas::SharedSize(const std::vector<Slot>& slots) {
 void Atlas::Queue(size_t index) {
     Slot& slot = _slots[index];
     if (std::exchange(slot.queued, true)) return;
-    _workers.Add({index, slot.sprite->File(), slot.sprite->RasterSize(), slot.sprite->Repeats()});
+    _workers.Add({index, slot.sprite->Svg(), slot.sprite->RasterSize(), slot.sprite->Repeats()});
 }
 
 void Atlas::TakeIn(ArtWorkers::Result result) {
