@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -13,7 +14,8 @@
 
 namespace engine {
 
-/// Rasterises SVG pictures on a few threads, which start with the first job.
+/// Rasterises SVG pictures on a few threads, which start with the first job. A job's time is bounded by the checks that
+/// every picture passed at start.
 class ArtWorkers {
 public:
     struct Job {
@@ -35,8 +37,8 @@ public:
     void Add(Job job);
     /// Moves a job that has not begun to the head of the queue.
     void Hurry(std::size_t ticket);
-    /// The jobs finished since the last call; with `wait`, at least one, so one must be outstanding.
-    std::vector<Result> Collect(bool wait);
+    /// The jobs finished since the last call. Waits until there is at least one, or until `until`.
+    std::vector<Result> Collect(std::chrono::steady_clock::time_point until = {});
 
 private:
     void Work();
