@@ -367,8 +367,9 @@ void PictureReader::ReadAttribute(Frame& frame, std::string_view name, std::stri
     }
     if (name == "viewBox") {
         std::array<double, 4> box{};
+        scanner.SkipSpace();
         for (double& number : box) {
-            scanner.SkipSeparator();
+            if (&number != box.data()) scanner.SkipSeparator();
             number = scanner.Number();
         }
         scanner.SkipSpace();

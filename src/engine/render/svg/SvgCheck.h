@@ -15,7 +15,7 @@ namespace engine {
 class SvgCheck {
 public:
     /// Larger files are not read.
-    static constexpr size_t kMostBytes = 256 * 1024;
+    static constexpr size_t kMostBytes = size_t{256} * 1024;
     /// Of a raster, in texels.
     static constexpr float kLongestSide = 4000.0f;
 
