@@ -1,12 +1,15 @@
 #include "engine/render/Sprite.h"
 
-#include <charconv>
+#include <fmt/core.h>
+
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "engine/content/Fields.h"
 #include "engine/content/Library.h"
+#include "engine/render/svg/SvgCheck.h"
 
 namespace engine {
 namespace {
@@ -14,26 +17,14 @@ namespace {
 constexpr std::string_view kSpriteSettingsFile = "sprites.json";
 /// The entry that the entries after it, and the pictures without one, start from.
 constexpr std::string_view kWholeFolder = "*";
-/// The opening tag is looked for in this many bytes, so that starting does not read all the art.
-constexpr size_t kSvgHeadLength = 1024;
-constexpr float kLargestRasterSide = 4000.0f;
-
-float ReadSvgLength(std::string_view tag, std::string_view attribute) {
-    const size_t at = tag.find(attribute);
-    float length = 0.0f;
-    if (at != std::string_view::npos && at + attribute.size() < tag.size()) {
-        std::from_chars(tag.data() + at + attribute.size() + 1, tag.data() + tag.size(), length);
-    }
-    return length;
-}
-
-Vec2 ReadSvgSize(const std::filesystem::path& file) {
-    std::string head(kSvgHeadLength, '\0');
-    std::ifstream(file).read(head.data(), std::ssize(head));
-    std::ranges::replace(head, '\n', ' ');
-    std::string_view tag = std::string_view(head).substr(std::min(head.find("<svg"), head.size()));
-    tag = tag.substr(0, tag.find('>'));
-    return {ReadSvgLength(tag, " width="), ReadSvgLength(tag, " height=")};
+/// Reads no more than one byte past the largest file that a picture may be, which the check then finds too large.
+std::string ReadPicture(const std::filesystem::path& file, const std::string& source) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string text(std::min<std::uintmax_t>(std::filesystem::file_size(file), SvgCheck::kMostBytes) + 1, '\0');
+    stream.read(text.data(), std::ssize(text));
+    if (!stream.is_open() || stream.bad()) throw ContentError(source + ": the file cannot be read");
+    text.resize(static_cast<size_t>(stream.gcount()));
+    return text;
 }
 
 /// By the path, without its ending, of the picture that they are for.
@@ -80,13 +71,10 @@ void Sprite::LoadFolder(const std::filesystem::path& folder, Library& library) {
         const std::filesystem::path picture = file.parent_path() / file.stem();
         const std::string id = std::string(kFolder) + picture.lexically_relative(folder).generic_string();
         const SpriteSettings settings = SettingsFor(picture, table);
-        const Vec2 size = ReadSvgSize(file);
-        if (!(size.x > 0.0f && size.y > 0.0f))
-            throw ContentError(id + ".svg: the svg element needs a width and a height");
-        if (std::max(size.x, size.y) * settings.resolution > kLargestRasterSide) {
-            throw ContentError(id + ".svg: the picture is too large for its resolution");
-        }
-        library.Add(id, std::make_unique<Sprite>(file, size, settings));
+        const std::string source = id + ".svg";
+        auto svg = std::make_shared<const std::string>(ReadPicture(file, source));
+        const Vec2 size = SvgCheck::Run(*svg, settings.resolution, source);
+        library.Add(id, std::make_unique<Sprite>(file, std::move(svg), size, settings));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -22,7 +24,8 @@ struct SpriteSettings {
     bool repeat = false;      // the picture continues from one edge at the other
 };
 
-/// An SVG picture. It knows only its measures; the pixels are made when something first draws it.
+/// An SVG picture. It knows its measures and the text that was checked at start; the pixels are made from that text
+/// when something first draws it.
 class Sprite : public Asset {
 public:
     static constexpr std::string_view kFolder = "art/";
@@ -30,8 +33,9 @@ public:
     /// Adds every SVG file at and below `folder`.
     static void LoadFolder(const std::filesystem::path& folder, Library& library);
 
-    Sprite(std::filesystem::path file, Vec2 pixelSize, const SpriteSettings& settings)
-        : _file(std::move(file)), _pixelSize(pixelSize), _settings(settings) {}
+    Sprite(std::filesystem::path file, std::shared_ptr<const std::string> svg, Vec2 pixelSize,
+           const SpriteSettings& settings)
+        : _file(std::move(file)), _svg(std::move(svg)), _pixelSize(pixelSize), _settings(settings) {}
 
     /// In SVG pixels, which are also canvas units.
     Vec2 PixelSize() const { return _pixelSize; }
@@ -51,11 +55,13 @@ public:
     bool HasBorder() const { return _settings.border != Vec4(); }
 
     const std::filesystem::path& File() const { return _file; }
+    const std::shared_ptr<const std::string>& Svg() const { return _svg; }
     glm::ivec2 RasterSize() const { return glm::max(glm::round(_pixelSize * _settings.resolution), 1.0f); }
     bool Repeats() const { return _settings.repeat; }
 
 private:
     std::filesystem::path _file;
+    std::shared_ptr<const std::string> _svg;
     Vec2 _pixelSize;
     SpriteSettings _settings;
 };

@@ -30,7 +30,7 @@ void ReturnBigBlocksToTheSystem() {
 
 ArtWorkers::Result RunArtJob(const ArtWorkers::Job& job) {
     try {
-        return {job.ticket, Cell(Bitmap::FromSvg(job.file, job.size.x, job.size.y), job.wrap), {}};
+        return {job.ticket, Cell(Bitmap::FromSvg(*job.svg, job.size.x, job.size.y), job.wrap), {}};
     } catch (const std::exception& error) {
         return {job.ticket, std::nullopt, error.what()};
     }
@@ -65,9 +65,9 @@ void ArtWorkers::Hurry(std::size_t ticket) {
     if (job != _jobs.end()) std::rotate(_jobs.begin(), job, job + 1);
 }
 
-std::vector<ArtWorkers::Result> ArtWorkers::Collect(bool wait) {
+std::vector<ArtWorkers::Result> ArtWorkers::Collect(std::chrono::steady_clock::time_point until) {
     std::unique_lock lock(_mutex);
-    if (wait) _changed.wait(lock, [&] { return !_results.empty(); });
+    _changed.wait_until(lock, until, [&] { return !_results.empty(); });
     if (_results.empty()) return {};
     _uncollectedPixels = 0;
     _changed.notify_all();

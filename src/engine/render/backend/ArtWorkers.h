@@ -1,8 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,12 +14,13 @@
 
 namespace engine {
 
-/// Rasterises SVG files on a few threads, which start with the first job.
+/// Rasterises SVG pictures on a few threads, which start with the first job. A job's time is bounded by the checks that
+/// every picture passed at start.
 class ArtWorkers {
 public:
     struct Job {
-        std::size_t ticket = 0;  // the caller's name for the job
-        std::filesystem::path file;
+        std::size_t ticket = 0;                  // the caller's name for the job
+        std::shared_ptr<const std::string> svg;  // the whole file
         glm::ivec2 size{0};
         bool wrap = false;
     };
@@ -35,8 +37,8 @@ public:
     void Add(Job job);
     /// Moves a job that has not begun to the head of the queue.
     void Hurry(std::size_t ticket);
-    /// The jobs finished since the last call; with `wait`, at least one, so one must be outstanding.
-    std::vector<Result> Collect(bool wait);
+    /// The jobs finished since the last call. Waits until there is at least one, or until `until`.
+    std::vector<Result> Collect(std::chrono::steady_clock::time_point until = {});
 
 private:
     void Work();

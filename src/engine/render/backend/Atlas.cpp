@@ -1,6 +1,7 @@
 #include "engine/render/backend/Atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,8 @@ constexpr int kWhiteCellSize = 2 * Cell::kMargin + Cell::kAlignment;
 constexpr int kMostSharedPixels = 250'000;
 constexpr int kMostSharedSide = 1024;
 constexpr int kIdleFramesBeforeRetiring = 1;
+/// The checks at start keep every picture far quicker to draw than this; it guards against what they may miss.
+constexpr std::chrono::seconds kLongestWaitForArt(10);
 
 bool IsBigPicture(glm::ivec2 size) {
     return std::max(size.x, size.y) > kMostSharedSide || size.x * size.y > kMostSharedPixels;
@@ -39,7 +42,9 @@ Atlas::Atlas(const std::vector<const Sprite*>& sprites)
 TextureRegion Atlas::Find(const Sprite& sprite) {
     const size_t index = _slotOf.at(&sprite);
     Slot& slot = _slots[index];
-    if (!slot.rasterized && std::ranges::find(_awaited, index) == _awaited.end()) _awaited.push_back(index);
+    if (!slot.rasterized && !slot.overdue && std::ranges::find(_awaited, index) == _awaited.end()) {
+        _awaited.push_back(index);
+    }
     if (slot.corner) return TextureRegion::OfCell(*_shared, *slot.corner, sprite.RasterSize());
 
     slot.idleFrames = 0;
@@ -60,10 +65,17 @@ void Atlas::Complete(GlDevice& device) {
         Queue(index);
         _workers.Hurry(index);
     }
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitForArt;
     do {
-        for (ArtWorkers::Result& result : _workers.Collect(!_awaited.empty())) TakeIn(std::move(result));
+        const auto until = _awaited.empty() ? std::chrono::steady_clock::time_point() : giveUp;
+        for (ArtWorkers::Result& result : _workers.Collect(until)) TakeIn(std::move(result));
         device.Upload(*_shared);
-    } while (!_awaited.empty());
+    } while (!_awaited.empty() && std::chrono::steady_clock::now() < giveUp);
+    for (const size_t index : std::exchange(_awaited, {})) {
+        _slots[index].overdue = true;
+        Log::Error("{} is not drawn after {} s; frames show it once it is", _slots[index].sprite->File().string(),
+                   kLongestWaitForArt.count());
+    }
     RetireIdlePictures();
 }
 
@@ -92,7 +104,7 @@ glm::ivec2 Atlas::SharedSize(const std::vector<Slot>& slots) {
 void Atlas::Queue(size_t index) {
     Slot& slot = _slots[index];
     if (std::exchange(slot.queued, true)) return;
-    _workers.Add({index, slot.sprite->File(), slot.sprite->RasterSize(), slot.sprite->Repeats()});
+    _workers.Add({index, slot.sprite->Svg(), slot.sprite->RasterSize(), slot.sprite->Repeats()});
 }
 
 void Atlas::TakeIn(ArtWorkers::Result result) {

@@ -28,7 +28,8 @@ public:
 
     /// Starts on everything that was not asked for yet, so that no first use has to wait.
     void Preload();
-    /// Once a frame: waits for the sprites that the frame uses, and takes in whatever else is ready.
+    /// Once a frame: waits for the sprites that the frame uses, though not for long, and takes in whatever else is
+    /// ready.
     void Complete(GlDevice& device);
 
 private:
@@ -37,6 +38,7 @@ private:
         std::optional<glm::ivec2> corner;  // in the shared texture; unset for a big picture
         bool queued = false;
         bool rasterized = false;
+        bool overdue = false;  // frames no longer wait for it
 
         // Only for a big picture.
         std::optional<Cell> cell;

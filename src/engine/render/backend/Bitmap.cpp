@@ -42,8 +42,8 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
     return bitmap;
 }
 
-Bitmap Bitmap::FromSvg(const std::filesystem::path& file, int width, int height) {
-    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) throw std::runtime_error(SDL_GetError());
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
     SDL_RWclose(source);

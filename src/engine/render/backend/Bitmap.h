@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string_view>
 
 struct SDL_Surface;
 
@@ -25,8 +26,9 @@ public:
     /// Takes over and premultiplies a surface that an SDL library returned. Throws SDL's error when it is
     /// null.
     static Bitmap Adopt(SDL_Surface* surface);
-    /// Rasterises an SVG file to exactly this size. Throws when the file cannot be read. Safe on any thread.
-    static Bitmap FromSvg(const std::filesystem::path& file, int width, int height);
+    /// Rasterises an SVG picture, the whole text of its file, to exactly this size. Throws when it cannot be read. Safe
+    /// on any thread.
+    static Bitmap FromSvg(std::string_view svg, int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
