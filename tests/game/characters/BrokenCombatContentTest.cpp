@@ -35,6 +35,8 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
          "components.Organism.knockOut[1][1]: expected a number from 0 to 1"},
 
         // References that the code follows.
+        {R"({"base": "characters/soldier/limb", "components": {"SoldierPartHealthVesko": {"detachedLayerName": "Nowhere"}}})",
+         "components.SoldierPartHealthVesko.detachedLayerName: unknown layer \"Nowhere\""},
         {R"({"base": "weapons/pistol", "components": {"GunBase": {"bulletSpawnPoint": null}}})",
          "a gun needs its bulletSpawnPoint"},
         {R"({"base": "weapons/mallet", "components": {"MeleeBase": {"weaponData": "config/weapons/pistol"}}})",

@@ -184,8 +184,7 @@ TEST_F(LimbHealthTest, ALostArmStopsPunchingAndTheRightOneDisarms) {
 
 TEST_F(LimbHealthTest, BadlyBuiltLimbsAreReported) {
     Grow(kVeskoLimbs, R"("children": {"Puppet": {"children": {
-        "FOREARML": {"components": {"SoldierPartHealthVesko": {"partType": "ARML"}}},
-        "FOOTR": {"components": {"SoldierPartHealthVesko": {"detachedLayerName": "Nowhere"}}}}}})");
+        "FOREARML": {"components": {"SoldierPartHealthVesko": {"partType": "ARML"}}}}}})");
     Lose("ARML");
     EXPECT_EQ(Refusal("FOREARML"), "We should never get here, part cant detach twice.");
     EXPECT_EQ(GetPuppet().Muscles().size(), 11U);
@@ -193,8 +192,7 @@ TEST_F(LimbHealthTest, BadlyBuiltLimbsAreReported) {
         Limb("FOOTL").RequireComponent<ConfigurableJoint>());
     Frames();
     EXPECT_EQ(Refusal("FOOTL"), "MuscleConfigJoint should never be null");
-    EXPECT_EQ(Refusal("FOOTR"), "DetachedLayerName Nowhere does not exist");
-    EXPECT_EQ(GetPuppet().Muscles().size(), 9U);
+    EXPECT_EQ(GetPuppet().Muscles().size(), 10U);
     EXPECT_FALSE(Body().IsDead()) << "the refused left foot was not recorded";
     EXPECT_THROW(_character->RequireComponent<SoldierVeskoHealth>().DetachPart(nullptr), InvalidOperation);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/Fields.h"
+#include "engine/content/LayerName.h"
 #include "engine/physics3d/ConfigurableJoint.h"
 #include "game/characters/limbs/WholeBodyHealth.h"
 
@@ -64,7 +65,7 @@ private:
     void Detach() { _baseHealth->DetachPart(this); }
 
     Ref<ConfigurableJoint> _muscleConfigJoint;
-    std::string _detachedLayerName = "Detached";
+    LayerName _detachedLayerName = std::string("Detached");
 };
 
 }  // namespace game
