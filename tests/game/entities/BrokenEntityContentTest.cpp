@@ -23,6 +23,7 @@ TEST_F(BrokenEntityContentTest, AMistakeIsRefusedAtStartAndNamedWithItsPlace) {
          "components.SpawnableEntity.populationCost: expected a number from 0 to 100"},
         {crate(R"("SpawnableEntity": {"populationCost": -1})"), "populationCost: expected a number from 0 to 100"},
         {dynamite(R"("fuzeTime": -1)"), "components.TimeBasedExplosives.fuzeTime: expected a number at least 0"},
+        {dynamite(R"("explosionParticleName": "")"), "needs an explosionParticleName"},
         {dynamite(R"("massThreshold": 0)"), "components.TimeBasedExplosives.massThreshold: expected a number above 0"},
         {dynamite(R"("massScalePow": 0.5)"), "massScalePow: expected a number at least 1"},
         {dynamite(R"("damageCurve": [[0, 10], [1, -5]])"), "damageCurve[1][1]: expected a number at least 0"},

@@ -14,7 +14,7 @@ TEST_F(Explosives2DTest, OneBlastHurtsEachHealthOnceAndFlingsAnyMassAlike) {
         "Hidden": {"layer": "IgnoreRaycast", "position": [0, -2],
                    "components": {"Rigidbody2D": {"gravityScale": 0}, "BoxCollider2D": {}}}}})");
     auto& charge = Build(R"({"position": [9, 9], "components": {"ExplosiveEntity2D":
-        {"explosionRadius": 4, "explosionForce": 30, "damageCurve": [[0, 0], [1, 80]]}}})")
+        {"explosionRadius": 4, "explosionForce": 30, "damageCurve": [[0, 0], [1, 80]], "explosionParticleName": "explosion"}}})")
                        .RequireComponent<ExplosiveEntity2D>();
     Steps();
     charge.Detonate(Vec3());
@@ -38,7 +38,7 @@ TEST_F(Explosives2DTest, AGrenadeGoesOffFromItsCriticalSpeedUp) {
     for (const float speed : {1.99f, 2.0f}) {
         const Ref<GameObject> grenade =
             Build(R"({"components": {"Rigidbody2D": {"gravityScale": 0}, "CircleCollider2D": {},
-            "ExplosiveEntityOnCollision2D": {"destroyOnExplode": true}}})",
+            "ExplosiveEntityOnCollision2D": {"destroyOnExplode": true, "explosionParticleName": "explosion"}}})",
                   {.position = Vec3(speed < 2 ? -5 : 5, 1.5f, 0)});
         grenade->RequireComponent<Rigidbody2D>().SetVelocity({0, -speed});
         Seconds(0.5);

@@ -23,6 +23,8 @@ void ExplosiveBase::Describe(Fields<ExplosiveBase>& fields) {
 void ExplosiveBase::OnValidate() {
     if (!_health) _health = GetComponent<Health>();
     if (_explodeOnDeath && !_health) throw ContentError("explodeOnDeath needs a Health");
+    // Every blast shows its effect, and one without would throw in the middle of the blast.
+    if (_explosionParticleName.empty()) throw ContentError("needs an explosionParticleName");
 }
 
 void ExplosiveBase::Awake() {
