@@ -46,6 +46,8 @@ TEST_F(BrokenEntityContentTest, AMistakeIsRefusedAtStartAndNamedWithItsPlace) {
          "the item id \"crate\" names no template"},
         {R"({"type": "BattlemodeInventoryConfiguration", "tabs": [{"tabType": "Characters"}]})",
          "the tab Characters needs a tabIcon"},
+        {R"({"type": "SandboxInventoryConfiguration", "props": [{"id": "teapot", "icon": "props/crate"}]})",
+         "props[0].id: there is no item \"teapot\" in a spawn table"},
         {R"({"type": "SandboxInventoryConfiguration", "props": [{"id": "crate"}]})",
          "the item \"crate\" needs an icon"},
         {R"({"type": "ItemActionsConfiguration", "actions": [{"actionType": "Freeze"}]})",

@@ -31,7 +31,7 @@ protected:
     BuildMenuTest() {
         AddContent("test/one_tab_inventory", R"({"type": "BattlemodeInventoryConfiguration",
             "tabs": [{"tabType": "Characters", "tabIcon": "icons/star"}],
-            "battleModeObjects": [{"id": "odd", "icon": "props/crate", "rotationAngle": 90, "extraSizeOnSides": [5, 0],
+            "battleModeObjects": [{"id": "crate", "icon": "props/crate", "rotationAngle": 90, "extraSizeOnSides": [5, 0],
                                    "offsetAmount": [3, 4], "flipped": true}]})");
         BuildCanvas(R"(
             "Menu": {"base": "hud/build_menu", "components": {"PopIn": null, "BuildMenuController":
@@ -49,19 +49,19 @@ protected:
 
 TEST_F(BuildMenuTest, ASinglePageIsOpenWithoutTabsOrCloseButtonAndItsIconIsAdjusted) {
     EXPECT_FALSE(Reachable("TabCharacters") || Reachable("CloseBuildMenu"));
-    const UiArea icon = UiArea::Of(*Find("odd").Find("Icon"));
+    const UiArea icon = UiArea::Of(*Find("crate").Find("Icon"));
     EXPECT_TRUE(Near(icon.OnScreen().Size(), {70, 80}, 0.01f));
-    EXPECT_TRUE(Near(icon.OnScreen().Center() - OnScreen("odd").Center(), {3, 4}, 0.01f));
+    EXPECT_TRUE(Near(icon.OnScreen().Center() - OnScreen("crate").Center(), {3, 4}, 0.01f));
     EXPECT_LT(icon.toScreen.Determinant(), 0.0f);
 
-    Click("odd");
-    EXPECT_EQ(_selection.SelectedInventoryObject(), "odd");
+    Click("crate");
+    EXPECT_EQ(_selection.SelectedInventoryObject(), "crate");
 }
 
 TEST_F(BuildMenuTest, ATypeWithoutAPageIsAnErrorAndLeavesNoPageOpen) {
     StartRoutine(*_menu, _menu->OpenInventory(InventoryType::Weapons));
     EXPECT_EQ(TakeError("No inventory with type Weapons found."), 1);
-    EXPECT_FALSE(Reachable("odd"));
+    EXPECT_FALSE(Reachable("crate"));
 }
 
 TEST_F(BuildMenuTest, TheOrientationButtonTurnsTheMenuOnceItIsInitialised) {

@@ -29,6 +29,7 @@ void InventoryConfiguration::OnValidate() {
     }
     for (const auto& [tab, items] : GetInventoryDictionary()) {
         for (const InventoryItemData& item : items) {
+            if (item.Id.empty()) throw ContentError("an item of the tab " + NameOf(tab) + " needs an id");
             if (item.Icon == nullptr) throw ContentError("the item \"" + item.Id + "\" needs an icon");
         }
     }

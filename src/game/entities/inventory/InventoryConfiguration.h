@@ -8,6 +8,7 @@
 
 #include "engine/content/Asset.h"
 #include "game/core/Prelude.h"
+#include "game/entities/spawning/SpawnTableId.h"
 
 namespace engine {
 class Sprite;
@@ -34,7 +35,7 @@ struct TabData {
 struct InventoryItemData {
     static void Describe(Fields<InventoryItemData>& fields);
 
-    std::string Id;  // a key of the spawn table
+    SpawnTableId Id;  // a key of the spawn table
     const Sprite* Icon = nullptr;
     float RotationAngle = 0.0f;  // of the icon, in degrees
     Vec2 ExtraSizeOnSides;       // added to each side of the icon
@@ -54,7 +55,7 @@ public:
     std::vector<TabData> Tabs;  // in the order shown
 
 protected:
-    /// Every button shows a picture.
+    /// Every button shows a picture, and every item has an id.
     void OnValidate() override;
 };
 
