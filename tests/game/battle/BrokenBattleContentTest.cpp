@@ -39,7 +39,7 @@ TEST_F(BrokenBattleContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
          "the battle's bindings need its three configurations"},
         {R"({"components": {"Blood": {"bloodParticles": []}}})", "blood needs at least one particle system"},
         {R"({"components": {"BehaviourTreeOwner": {"tree": "test/broken_battle/blind_tree"}}})",
-         "a search of layers needs an \"origin\""},
+         "test/broken_battle/blind_tree: root.Sequence[0]: a search of layers needs an \"origin\""},
         {R"({"base": "battle/item_button", "components": {"UISpawnableItem": {"objectInventoryName": "battle_tank"}}})",
          "objectInventoryName: there is no item \"battle_tank\" in a spawn table"},
     };

@@ -39,7 +39,14 @@ void BehaviourTreeOwner::OnValidate() {
     _blackboard.Declare(_tree->Variables());
     _blackboard.Declare(_variables);
     _root = BuildNode(_tree->RootWith(Json::Object()), MakeReader());
-    for (Node* node : _nodes) node->OnInit();
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        try {
+            _nodes[i]->OnInit();
+        } catch (const ContentError& error) {
+            _descriptions.at(i).Fail(error.what());
+        }
+    }
+    _descriptions.clear();
 }
 
 Reader BehaviourTreeOwner::MakeReader() const {
@@ -56,6 +63,7 @@ std::unique_ptr<Node> BehaviourTreeOwner::BuildNode(const Json& description, con
     std::unique_ptr<Node> node = type->make();
     node->_owner = this;
     _nodes.push_back(node.get());
+    _descriptions.push_back(description);
 
     void* instance = dynamic_cast<void*>(node.get());
     if (settings.IsArray()) {

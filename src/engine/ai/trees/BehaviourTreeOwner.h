@@ -50,7 +50,8 @@ private:
 
     Blackboard _blackboard;
     std::unique_ptr<Node> _root;
-    std::vector<Node*> _nodes;  // all of them, parents first
+    std::vector<Node*> _nodes;        // all of them, parents first
+    std::vector<Json> _descriptions;  // of each node while the tree is built, to blame its mistakes on
     float _elapsedTime = 0.0f;
     int _subTreeDepth = 0;
     bool _paused = false;
