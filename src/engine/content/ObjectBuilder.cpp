@@ -6,6 +6,11 @@
 #include "engine/content/Library.h"
 
 namespace engine {
+namespace {
+
+constexpr float kLeastScale = 0.001f;
+
+}  // namespace
 
 std::unique_ptr<GameObject> ObjectBuilder::Build(const std::string& name, const Json& description) {
     auto root = std::make_unique<GameObject>(name);
@@ -40,6 +45,9 @@ void ObjectBuilder::Apply(GameObject& object, const std::string& key, const Json
     } else if (key == "scale") {
         Vec3 scale(value.IsNumber() ? value.AsFloat() : 1.0f);
         if (!value.IsNumber()) Codec<Vec3>::Read(value, scale, reader);
+        // A flat object has flat colliders, which the physics cannot turn or weigh.
+        if (glm::any(glm::lessThan(glm::abs(scale), Vec3(kLeastScale))))
+            value.Fail("a scale must not be 0 in any direction");
         object.GetTransform().SetLocalScale(scale);
     } else if (key == "layer") {
         object.SetLayer(_library.GetLayers().ReadLayer(value));

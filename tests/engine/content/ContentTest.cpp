@@ -159,6 +159,7 @@ TEST_F(ContentTest, AMistakeNamesTheFileAndThePlace) {
         {dial(R"("turns": 1)"), "components.Dial.turns: Dial has no setting"},
         {dial(R"("value": "high")"), "components.Dial.value: expected a number"},
         {R"({"position": [1e30, 0]})", "position[0]: the number is too large"},
+        {R"({"children": {"Flat": {"scale": [1, 0]}}})", "children.Flat.scale: a scale must not be 0 in any direction"},
         {dial(R"("value": "infinity")"), "components.Dial.value: expected a number"},
         {dial(R"("count": -1)"), "components.Dial.count: expected a number from 0 to 100"},
         {dial(R"("count": 2147483647)"), "components.Dial.count: expected a number from 0 to 100"},
