@@ -1,5 +1,7 @@
 #include "engine/input/PlayerInput.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 
@@ -14,6 +16,11 @@ InputAction& PlayerInput::FindAction(std::string_view name) const {
         if (_actions->Actions()[i].first == name) return *_live[i];
     }
     throw InvalidOperation(fmt::format("There is no input action \"{}\".", name));
+}
+
+bool PlayerInput::HasAction(std::string_view name) const {
+    return _actions != nullptr &&
+           std::ranges::any_of(_actions->Actions(), [&](const auto& action) { return action.first == name; });
 }
 
 void PlayerInput::OnValidate() {

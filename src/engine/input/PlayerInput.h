@@ -16,6 +16,8 @@ public:
 
     /// Throws `InvalidOperation` for a name that the asset lacks.
     InputAction& FindAction(std::string_view name) const;
+    /// Also before the component is checked.
+    bool HasAction(std::string_view name) const;
 
 private:
     void OnValidate() override;

@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "game/core/InputManager.h"
 #include "game/core/NeededSettings.h"
+#include "game/core/TouchManager.h"
 #include "game/entities/interaction/SelectionManager.h"
 
 namespace game {
@@ -14,6 +15,10 @@ void InputsInstaller::Describe(Fields<InputsInstaller>& fields) {
 
 void InputsInstaller::OnValidate() {
     RequireSettings({{"playerInput", _playerInput}});
+    for (const std::string_view action : TouchManager::kActions) {
+        if (!_playerInput->HasAction(action))
+            throw ContentError("the touches need the input action \"" + std::string(action) + "\"");
+    }
 }
 
 void InputsInstaller::InstallBindings(Container& container) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/inject/Contracts.h"
@@ -20,6 +22,9 @@ public:
     static constexpr float TapThreshold = 0.2f;
     /// How far in front of the camera a touch finds objects.
     static constexpr float kReach = 10.0f;
+    /// The input actions that it listens to.
+    static constexpr std::array<std::string_view, 4> kActions{"TouchPosition", "TouchPress", "TouchHoldActivate",
+                                                              "Touch2Press"};
 
     explicit TouchManager(PlayerInput& playerInput);
     void Dispose() override;

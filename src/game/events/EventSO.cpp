@@ -12,6 +12,7 @@ void EventSO::Describe(Fields<EventSO>& fields) {
 
 void EventSO::OnValidate() {
     if (_eventUIData == nullptr) throw ContentError("an event needs its \"eventUIData\"");
+    if (_completedSaveStr.empty()) throw ContentError("an event needs its \"completedSaveStr\"");
 }
 
 }  // namespace game

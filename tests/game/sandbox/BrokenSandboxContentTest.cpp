@@ -13,6 +13,8 @@ class BrokenSandboxContentTest : public EngineTest {};
 
 // Each case is a shipped template or a small object with one mistake, and the error that must name it at start.
 TEST_F(BrokenSandboxContentTest, AMistakeIsRefusedAtStartWithItsFileAndItsPlace) {
+    AddContent("test/few_actions",
+               R"({"type": "InputActionAsset", "actions": {"TouchPosition": {"control": "Position"}}})");
     const struct {
         std::string json;
         std::string error;
@@ -41,6 +43,10 @@ TEST_F(BrokenSandboxContentTest, AMistakeIsRefusedAtStartWithItsFileAndItsPlace)
         {R"({"base": "scenes/MainScene", "children": {"Context": {"components": {
             "ConfigurationsInstaller": {"weaponManagerConfiguration": null}}}}})",
          R"(ConfigurationsInstaller of sandbox_hud_8/Context: "weaponManagerConfiguration" is needed)"},
+        {R"({"base": "events/demolition", "completedSaveStr": ""})", R"(an event needs its "completedSaveStr")"},
+        {R"({"base": "scenes/MainScene", "children": {"Context": {"components": {
+            "PlayerInput": {"actions": "test/few_actions"}}}}})",
+         R"(the touches need the input action "TouchPress")"},
         {R"({"base": "sandbox/background", "components": {"BackgroundChooser": {
             "possibleBackgrounds": [{"backgroundSprite": "backgrounds/hills"}, {"topBorderColor": "#a9dcf7"}]}}})",
          "possibleBackgrounds[1] has no backgroundSprite"},
