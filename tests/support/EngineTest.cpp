@@ -36,6 +36,21 @@ void EngineTest::AddContent(const std::string& id, const std::string& json) {
     if (ShippedContent().Find<Asset>(id) == nullptr) ShippedContent().AddFile(id, Json::Parse(json, id));
 }
 
+void EngineTest::ExpectRefused(const std::string& prefix, const std::vector<Mistake>& mistakes) {
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const auto& [content, error] = mistakes[i];
+        const std::string id = prefix + std::to_string(i);
+        try {
+            AddContent(id, content);
+            ADD_FAILURE() << "accepted: " << content;
+        } catch (const ContentError& refusal) {
+            const std::string message = refusal.what();
+            EXPECT_TRUE(message.starts_with(id + ": ")) << message;
+            EXPECT_NE(message.find(error), std::string::npos) << message;
+        }
+    }
+}
+
 GameObject& EngineTest::Build(const std::string& json, const Placement& placement) {
     static int count = 0;
     const std::string id = fmt::format("test/{}/object", ++count);

@@ -41,6 +41,16 @@ protected:
     /// Adds a template, scene ("scenes/Name") or asset to the content under an id that no other test uses.
     static void AddContent(const std::string& id, const std::string& json);
 
+    /// A file with one mistake, and a part of the error that must refuse it at start.
+    struct Mistake {
+        std::string content;
+        std::string error;
+    };
+
+    /// Adds each mistake as a file of its own, `prefix` followed by its index, and checks that it is refused with an
+    /// error that begins with that file's id and holds the expected part.
+    static void ExpectRefused(const std::string& prefix, const std::vector<Mistake>& mistakes);
+
     /// Instantiates an object written like a template file; it may have a "base".
     static engine::GameObject& Build(const std::string& json, const engine::Placement& placement = {});
 

@@ -16,7 +16,7 @@ TEST_F(BrokenBattleContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
         {"ObjectDetectorAction": {"range": [4, 2, 1], "targetLayers": "Cover"}}]}})");
     AddContent("test/broken_battle/wary_tree", R"({"type": "BehaviourTree", "variables": {"chance": 0}, "root": {
         "GetCrouchChance": {"lowHealthChance": 1.5, "crouchChance": "$chance"}}})");
-    const std::vector<std::pair<std::string, std::string>> cases{
+    const std::vector<Mistake> cases{
         {R"({"base": "battle/soldiers/soldier", "components": {"RBMoveToTarget": {"stopDistance": 0}}})",
          "components.RBMoveToTarget.stopDistance: expected a number above 0"},
         {R"({"base": "battle/soldiers/veteran_red", "components": {"EnemyDetector": {"detectionRange": [40, -20, 1]}}})",
@@ -43,17 +43,7 @@ TEST_F(BrokenBattleContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
         {R"({"base": "battle/item_button", "components": {"UISpawnableItem": {"objectInventoryName": "battle_tank"}}})",
          "objectInventoryName: there is no item \"battle_tank\" in a spawn table"},
     };
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const auto& [json, expected] = cases[i];
-        const std::string id = "test/broken_battle/" + std::to_string(i);
-        try {
-            AddContent(id, json);
-            ADD_FAILURE() << "accepted: " << json;
-        } catch (const ContentError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(id + ":")) << error.what();
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused("test/broken_battle/", cases);
 }
 
 }  // namespace

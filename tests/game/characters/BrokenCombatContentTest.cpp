@@ -9,11 +9,6 @@ namespace {
 /// Content of characters, weapons, healths and effects that the code could not use, and what the loader says of it.
 class BrokenCombatContentTest : public testing_support::EngineTest {};
 
-struct Mistake {
-    std::string content;  // a file laid over shipped content
-    std::string error;    // part of the message
-};
-
 TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
     const std::vector<Mistake> mistakes{
         // Numbers outside what the code can use.
@@ -67,18 +62,7 @@ TEST_F(BrokenCombatContentTest, IsRefusedAtStartWithTheFileAndThePlace) {
             "connectedBodyParts+": ["../Head"]}}}}})",
          "the parts connected below a body part do not form a tree"},
     };
-    int count = 0;
-    for (const auto& [content, error] : mistakes) {
-        const std::string id = "test/broken_combat/" + std::to_string(++count);
-        try {
-            AddContent(id, content);
-            ADD_FAILURE() << "accepted: " << content;
-        } catch (const ContentError& refusal) {
-            const std::string message = refusal.what();
-            EXPECT_TRUE(message.starts_with(id + ": ")) << message;
-            EXPECT_NE(message.find(error), std::string::npos) << message;
-        }
-    }
+    ExpectRefused("test/broken_combat/", mistakes);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_F(BrokenEntityContentTest, AMistakeIsRefusedAtStartAndNamedWithItsPlace) {
     const auto dynamite = [](const std::string& settings) {
         return R"({"base": "explosives/dynamite", "components": {"TimeBasedExplosives": {)" + settings + "}}}";
     };
-    const std::vector<std::pair<std::string, std::string>> cases{
+    const std::vector<Mistake> cases{
         // Numbers outside what the code can use.
         {crate(R"("SpawnableEntity": {"populationCost": 2147483647})"),
          "components.SpawnableEntity.populationCost: expected a number from 0 to 100"},
@@ -53,17 +53,7 @@ TEST_F(BrokenEntityContentTest, AMistakeIsRefusedAtStartAndNamedWithItsPlace) {
         {R"({"type": "ItemActionsConfiguration", "actions": [{"actionType": "Freeze"}]})",
          "the action Freeze needs an icon"},
     };
-    int count = 0;
-    for (const auto& [json, expected] : cases) {
-        const std::string id = "test/broken_entity_" + std::to_string(++count);
-        try {
-            AddContent(id, json);
-            ADD_FAILURE() << "accepted: " << json;
-        } catch (const ContentError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(id + ": ")) << error.what();
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused("test/broken_entity_", cases);
 }
 
 }  // namespace

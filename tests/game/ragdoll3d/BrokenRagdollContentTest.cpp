@@ -21,7 +21,7 @@ TEST_F(BrokenRagdollContentTest, AMistakeIsRefusedAtStartAndNamedWithItsPlace) {
         return R"({"components": {"PhysicsModule": {)" + settings +
                R"(}}, "children": {"Torso": {"components": {"Rigidbody": {}, "BoxCollider": {}}}}})";
     };
-    const std::vector<std::pair<std::string, std::string>> cases{
+    const std::vector<Mistake> cases{
         // Numbers outside what the code can use.
         {behaviour(R"("defaults": {"unpinParents": 1.5})"),
          "children.Ragdoll.components.BehaviourCustomPuppet.defaults.unpinParents: expected a number from 0 to 1"},
@@ -37,17 +37,7 @@ TEST_F(BrokenRagdollContentTest, AMistakeIsRefusedAtStartAndNamedWithItsPlace) {
         {balance(""), ": needs a characterTorso"},
         {R"({"components": {"ExplodePartsRagdollOnDeath": {}}})", ": needs a health"},
     };
-    int count = 0;
-    for (const auto& [json, expected] : cases) {
-        const std::string id = "test/broken_ragdoll_" + std::to_string(++count);
-        try {
-            AddContent(id, json);
-            ADD_FAILURE() << "accepted: " << json;
-        } catch (const ContentError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(id + ": ")) << error.what();
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused("test/broken_ragdoll_", cases);
 }
 
 }  // namespace

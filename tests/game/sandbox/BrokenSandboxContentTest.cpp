@@ -15,10 +15,7 @@ class BrokenSandboxContentTest : public EngineTest {};
 TEST_F(BrokenSandboxContentTest, AMistakeIsRefusedAtStartWithItsFileAndItsPlace) {
     AddContent("test/few_actions",
                R"({"type": "InputActionAsset", "actions": {"TouchPosition": {"control": "Position"}}})");
-    const struct {
-        std::string json;
-        std::string error;
-    } cases[] = {
+    const std::vector<Mistake> cases{
         // numbers outside what the code can use
         {R"({"base": "ui/events/card", "components": {"BreathingScaleAnimation": {"duration": 0}}})",
          "components.BreathingScaleAnimation.duration: expected a number above 0"},
@@ -58,18 +55,7 @@ TEST_F(BrokenSandboxContentTest, AMistakeIsRefusedAtStartWithItsFileAndItsPlace)
         {R"({"components": {"PreparedSet": {"items": {"crate": [[0, 0.5]], "teapot": [[2, 0.5]]}}}})",
          "components.PreparedSet.items.teapot: there is no item \"teapot\" in the spawn table"},
     };
-    int index = 0;
-    for (const auto& [json, error] : cases) {
-        const std::string id = "test/sandbox_hud_" + std::to_string(index++);
-        try {
-            AddContent(id, json);
-            ADD_FAILURE() << "accepted: " << json;
-        } catch (const ContentError& refused) {
-            const std::string what = refused.what();
-            EXPECT_TRUE(what.starts_with(id + ": ")) << what;
-            EXPECT_NE(what.find(error), std::string::npos) << what;
-        }
-    }
+    ExpectRefused("test/sandbox_hud_", cases);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using BrokenSlingshotContentTest = testing_support::EngineTest;
 
 TEST_F(BrokenSlingshotContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) {
-    const std::vector<std::pair<std::string, std::string>> cases{
+    const std::vector<Mistake> cases{
         {R"({"base": "slingshot/levels/boss",
              "components": {"RazirEvidadisLevelControllerBoss": {"slingShotData": {"maxVisualPullback": -1}}}})",
          "components.RazirEvidadisLevelControllerBoss.slingShotData.maxVisualPullback: expected a number at least 0"},
@@ -35,17 +35,7 @@ TEST_F(BrokenSlingshotContentTest, AMistakeIsRefusedAtStartWithItsFileAndPlace) 
         {R"({"type": "RazirEvidadisConfiguration", "levels": [{"levelTemplate": "slingshot/levels/level_1"}, {}]})",
          "level 1 needs its \"levelTemplate\""},
     };
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const auto& [json, expected] = cases[i];
-        const std::string id = "test/broken_slingshot/" + std::to_string(i);
-        try {
-            AddContent(id, json);
-            ADD_FAILURE() << "accepted: " << json;
-        } catch (const ContentError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(id + ":")) << error.what();
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused("test/broken_slingshot/", cases);
 }
 
 }  // namespace
