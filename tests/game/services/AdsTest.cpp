@@ -92,27 +92,19 @@ TEST_F(AdsTest, TheOlderComponentsShowAdsAndTheirManagerIsSingleAndReportsEvenOf
 }
 
 TEST_F(AdsTest, AnObjectThatTheServicesFollowIsNeededAtStart) {
-    const std::vector<std::pair<std::string, std::string>> cases{
+    const std::vector<Mistake> cases{
         {R"({"base": "services/ads", "components": {"Interstitial": {"closeButton": null}}})",
-         "Interstitial of object: needs a screen and a closeButton"},
+         "Interstitial of broken_ads_0: needs a screen and a closeButton"},
         {R"({"base": "services/ads", "components": {"AnalyticsManager": {"interstitial": ".", "managerAdObject": "."}}})",
-         "AnalyticsManager of object: needs an interstitial, a managerAdObject and an interstitialAdGO"},
+         "AnalyticsManager of broken_ads_1: needs an interstitial, a managerAdObject and an interstitialAdGO"},
         {R"({"base": "services/video_tile", "children": {"Clip": {"components": {"AdsVideoPlayer": {"videoplayer": null}}}}})",
-         "AdsVideoPlayer of object/Clip: it has no videoplayer"},
+         "AdsVideoPlayer of broken_ads_2/Clip: it has no videoplayer"},
         {R"({"base": "services/ads", "components": {"AdsManager": {"interstitial": ".", "managerAdObject": "."}}})",
-         "AdsManager of object: needs an interstitial, a managerAdObject and an interstitialAdGO"},
+         "AdsManager of broken_ads_3: needs an interstitial, a managerAdObject and an interstitialAdGO"},
         {R"({"base": "services/ads", "components": {"AdShow": {"interstitial": "."}}})",
-         "AdShow of object: needs an interstitial and a managerAdObject"},
+         "AdShow of broken_ads_4: needs an interstitial and a managerAdObject"},
     };
-    for (const auto& [json, expected] : cases) {
-        try {
-            Build(json);
-            ADD_FAILURE() << "accepted: " << json;
-        } catch (const ContentError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("test/")) << error.what();
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused("test/broken_ads_", cases);
 }
 
 }  // namespace
