@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Library.h"
 
 namespace game {
 
@@ -15,8 +16,10 @@ void ProjectParticlesConfiguration::Describe(Fields<ProjectParticlesConfiguratio
     fields.Setting("particles", &ProjectParticlesConfiguration::_particles);
 }
 
-bool ProjectParticlesConfiguration::Lists(const std::string& name) const {
-    return std::ranges::find(_particles, name, &ParticleData::Name) != _particles.end();
+bool ProjectParticlesConfiguration::AnyLists(const Library& library, const std::string& name) {
+    return std::ranges::any_of(library.All<ProjectParticlesConfiguration>(), [&](const auto* table) {
+        return std::ranges::find(table->_particles, name, &ParticleData::Name) != table->_particles.end();
+    });
 }
 
 void ProjectParticlesConfiguration::OnValidate() {

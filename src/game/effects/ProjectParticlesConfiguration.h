@@ -26,8 +26,10 @@ public:
     static void Describe(Fields<ProjectParticlesConfiguration>& fields);
 
     const Dictionary& ParticlesDictionary() const { return _dictionary; }
-    /// Also before the table is checked.
-    bool Lists(const std::string& name) const;
+    /// Whether some particles table of the content lists the id; also before the tables are checked.
+    static bool AnyLists(const Library& library, const std::string& name);
+    static constexpr const char* kEntry = "effect";
+    static constexpr const char* kTables = "the particles table";
 
 private:
     void OnValidate() override;

@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <fstream>
 #include <ranges>
 
 #include "engine/camera/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/render/backend/Bitmap.h"
 #include "engine/scene/Screen.h"
 #include "support/EngineTest.h"
+#include "support/PictureContent.h"
 
 namespace engine {
 namespace {
@@ -250,20 +250,9 @@ TEST(SpriteTest, BrokenArtIsNamedAtStart) {
         {good, R"({"dot": {"resolution": 5000}})", "too large"},
     };
     for (const auto& [svg, settings, complaint] : cases) {
-        const TemporaryFolder content;
-        for (const char* folder : {"art", "config"}) std::filesystem::create_directory(content.Path() / folder);
-        std::ofstream(content.Path() / "config/layers.json")
-            << R"({"layers": ["Default"], "groups": {}, "ignore": []})";
-        std::ofstream(content.Path() / "art/dot.svg") << svg;
-        std::ofstream(content.Path() / "art/sprites.json") << settings;
-        Registry registry;
-        Engine::Register(registry);
-        try {
-            const Library library(registry, content.Path());
-            ADD_FAILURE() << "accepted: " << complaint;
-        } catch (const ContentError& error) {
-            EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
-        }
+        const std::string error = testing_support::LoadPicture(svg, settings);
+        EXPECT_NE(error.find(complaint), std::string::npos)
+            << (error.empty() ? "accepted: " + std::string(complaint) : error);
     }
 }
 

@@ -1,33 +1,16 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/base/TemporaryFolder.h"
-#include "engine/content/Library.h"
-#include "engine/runtime/Engine.h"
+#include "engine/base/Errors.h"
+#include "support/PictureContent.h"
 
 namespace engine {
 namespace {
 
-/// Loads content whose only picture is art/dot.svg; gives the error, or "" if it loads.
-std::string LoadPicture(const std::string& svg, const std::string& settings = "{}") {
-    const TemporaryFolder content;
-    for (const char* folder : {"art", "config"}) std::filesystem::create_directory(content.Path() / folder);
-    std::ofstream(content.Path() / "config/layers.json") << R"~({"layers": ["Default"], "groups": {}, "ignore": []})~";
-    std::ofstream(content.Path() / "art/dot.svg") << svg;
-    std::ofstream(content.Path() / "art/sprites.json") << settings;
-    Registry registry;
-    Engine::Register(registry);
-    try {
-        const Library library(registry, content.Path());
-        return "";
-    } catch (const ContentError& error) {
-        return error.what();
-    }
-}
+using testing_support::LoadPicture;
 
 std::string Picture(const std::string& inside, const std::string& size = R"~(width="100" height="100")~") {
     return fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)~", size, inside);

@@ -27,6 +27,8 @@ public:
     Table SpawnableObjects() const;
     /// Whether some spawn table of the content lists the id; also before the tables are checked.
     static bool AnyLists(const Library& library, const std::string& id);
+    static constexpr const char* kEntry = "item";
+    static constexpr const char* kTables = "a spawn table";
 
 private:
     void OnValidate() override { SpawnableObjects(); }
