@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/base/Errors.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -22,6 +23,12 @@ inline void RequireSettings(std::initializer_list<NeededSetting> settings) {
     for (const NeededSetting& setting : settings) {
         if (!setting.given) throw engine::ContentError(fmt::format("\"{}\" is needed", setting.name));
     }
+}
+
+/// For `OnValidate`: whether the component stands on the root of the template being checked, as a piece that others
+/// place inside a whole. Such a piece finds what is above it only once it is placed.
+inline bool IsLonePiece(const engine::Component& component) {
+    return component.GetGameObject().Parent() == nullptr;
 }
 
 }  // namespace game

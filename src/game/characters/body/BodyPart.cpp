@@ -8,6 +8,7 @@
 #include "game/characters/HumanoidEntity.h"
 #include "game/characters/body/Organism.h"
 #include "game/core/MeanOfTwoDraws.h"
+#include "game/core/NeededSettings.h"
 #include "game/entities/EntityInteractionController.h"
 
 namespace game {
@@ -144,8 +145,7 @@ void BodyPart::OnValidate() {
     if (_randomEyesBlinking && !_face) throw ContentError("a part that blinks needs its face");
     CheckTree();
 
-    // A part at the root of its template is a piece for bodies to place, and finds its character only there.
-    if (GetGameObject().Parent() == nullptr) return;
+    if (IsLonePiece(*this)) return;
     if (!_entity) throw ContentError("a body part needs its entity");
     if (_collapseOnDrag && !_entityInteractionController) {
         throw ContentError("a part that collapses on a drag needs its entityInteractionController");

@@ -6,6 +6,7 @@
 #include "engine/content/LayerName.h"
 #include "engine/physics3d/ConfigurableJoint.h"
 #include "game/characters/limbs/WholeBodyHealth.h"
+#include "game/core/NeededSettings.h"
 
 namespace game {
 
@@ -44,8 +45,7 @@ protected:
         if (!_baseHealth) _baseHealth = this->template GetComponentInParent<WholeBodyHealth<Family, Identity>>();
         if (!_muscleConfigJoint) _muscleConfigJoint = this->template GetComponent<ConfigurableJoint>();
 
-        // A limb at the root of its template is a piece for bodies to place, and finds its body only there.
-        if (this->GetGameObject().Parent() == nullptr) return;
+        if (IsLonePiece(*this)) return;
         if (!_baseHealth) throw ContentError("a limb's health needs the baseHealth of its body");
         if (!_muscleConfigJoint) throw ContentError("a limb's health needs its muscleConfigJoint");
     }
