@@ -26,7 +26,7 @@ struct Codec<game::ItemPlaces> {
         reader.GetLibrary().WhenLoaded([&library = reader.GetLibrary(), json] {
             for (const auto& [id, places] : json.Members()) {
                 if (!game::GeneralObjectSpawnConfiguration::AnyLists(library, id))
-                    places.Fail("there is no item \"" + id + "\" in the spawn table");
+                    places.Fail("there is no item \"" + id + "\" in a spawn table");
             }
         });
     }

@@ -53,7 +53,7 @@ TEST_F(BrokenSandboxContentTest, AMistakeIsRefusedAtStartWithItsFileAndItsPlace)
                                                        "minMaxZoom": [2, 8]}}})",
          "a sandbox camera needs a VirtualCamera beside it"},
         {R"({"components": {"PreparedSet": {"items": {"crate": [[0, 0.5]], "teapot": [[2, 0.5]]}}}})",
-         "components.PreparedSet.items.teapot: there is no item \"teapot\" in the spawn table"},
+         "components.PreparedSet.items.teapot: there is no item \"teapot\" in a spawn table"},
     };
     ExpectRefused("test/sandbox_hud_", cases);
 }
